@@ -1,0 +1,7 @@
+// skerry: the game.
+#include "core/Log.h"
+
+int main() {
+    Log::Print("Skerry");
+    return 0;
+}
