@@ -1,0 +1,185 @@
+#include "map/Map.h"
+
+#include "core/Log.h"
+#include "map/MapPresenter.h"
+#include "map/MapTilesData.h"
+#include "map/MapUtility.h"
+#include "progression/Exploration.h"
+
+MapTile* Map::Find(GridPos position) {
+    auto it = index.find(position);
+    return it == index.end() ? nullptr : order[it->second].get();
+}
+
+MapTile* Map::GetMapTile(GridPos position) {
+    if (MapTile* tile = Find(position)) return tile;
+    if (presenter == nullptr) return nullptr;
+    std::shared_ptr<MapTile> adopted = presenter->EvaluateTile(position);
+    if (!adopted) return nullptr;
+    index.emplace(position, order.size());
+    order.push_back(std::move(adopted));
+    return order.back().get();
+}
+
+bool Map::WithinBounds(GridPos p) {
+    return p.x >= MinCoordinate && p.x <= MaxCoordinate && p.y >= MinCoordinate && p.y <= MaxCoordinate;
+}
+
+MapTile* Map::SetTerrainTile(GridPos position, const std::string& type, int elevation) {
+    auto data = MapTilesData::GetMapTileData(type);
+    if (!data || !WithinBounds(position)) return nullptr;
+    auto tile = std::make_shared<MapTile>(std::move(data), position, elevation);
+    tile->SetExplored(Exploration::IsExplored(position));
+    MapTile* result = tile.get();
+    auto it = index.find(position);
+    if (it != index.end()) {
+        Log::PrintError("MapTile at ({0}, {1}, {2}) is being overwritten!", position.x, position.y, position.z);
+        order[it->second] = std::move(tile);
+    } else {
+        index.emplace(position, order.size());
+        order.push_back(std::move(tile));
+    }
+    if (sceneInitialized && presenter != nullptr) {
+        if (result->Explored())
+            presenter->DrawExplored(*result);
+        else
+            presenter->DrawUnexplored(*result, Exploration::IsExplorable(position));
+    }
+    return result;
+}
+
+Vec3 Map::GetWorldPosition(const MapTile& tile) {
+    if (presenter != nullptr) return presenter->WorldPosition(tile);
+    return MapPresenter().WorldPosition(tile);
+}
+
+MapTile* Map::Select(GridPos position) {
+    if (selected && selected->Position() == position) {
+        ClearSelection(false);
+        if (presenter != nullptr) presenter->PlayDeselectSound();
+        SelectionChangedEvent.Raise(SelectionEventArgs{position, true});
+        return nullptr;
+    }
+    ClearSelection(false);
+    if (Exploration::IsExplored(position) || Exploration::IsExplorable(position)) {
+        if (GetMapTile(position) != nullptr) selected = order[index.at(position)];
+    }
+    bool deselect = true;
+    if (selected) {
+        if (presenter != nullptr) {
+            presenter->PlaySelectSound();
+            presenter->ShowSelection(*selected);
+        }
+        deselect = false;
+    } else if (presenter != nullptr) {
+        presenter->PlayDeselectSound();
+    }
+    SelectionChangedEvent.Raise(SelectionEventArgs{position, deselect});
+    return selected.get();
+}
+
+void Map::SetSelected(MapTile* tile) {
+    if (tile == nullptr) {
+        ClearSelection(false);
+        return;
+    }
+    Select(tile->Position());
+}
+
+void Map::ClearSelection(bool raiseEvents) {
+    if (!selected) return;
+    std::shared_ptr<MapTile> previous = std::move(selected);
+    selected.reset();
+    if (presenter != nullptr) presenter->HideSelection(*previous);
+    if (raiseEvents) SelectionChangedEvent.Raise(SelectionEventArgs{previous->Position(), true});
+}
+
+void Map::SetExplore(GridPos position, bool isExplored) {
+    MapTile* tile = Find(position);
+    if (tile == nullptr) return;
+    tile->SetExplored(isExplored);
+    if (!sceneInitialized || presenter == nullptr) return;
+    if (!isExplored) {
+        presenter->DrawUnexplored(*tile, Exploration::IsExplorable(position));
+        return;
+    }
+    DrawTile(*tile, true);
+    for (const GridPos& next : MapUtility::GetPositionsAdjacent(position)) {
+        MapTile* neighbour = Find(next);
+        if (neighbour != nullptr && Exploration::IsExplorable(next)) presenter->DrawUnexplored(*neighbour, true);
+    }
+}
+
+void Map::DrawTile(const MapTile& tile, bool withBuilding) {
+    if (tile.Explored()) {
+        presenter->DrawExplored(tile);
+        if (withBuilding && tile.Building() != nullptr) presenter->DrawBuilding(tile);
+    } else {
+        presenter->DrawUnexplored(tile, Exploration::IsExplorable(tile.Position()));
+    }
+}
+
+void Map::RenderFinalWorld() {
+    if (presenter == nullptr) return;
+    // A copy: adoption during drawing must not move the list under the walk.
+    const auto tiles = order;
+    for (const auto& tile : tiles) DrawTile(*tile, true);
+}
+
+void Map::RenderFinal(GridPos position) {
+    if (presenter == nullptr) return;
+    if (MapTile* tile = Find(position)) DrawTile(*tile, true);
+}
+
+void Map::RefreshFringeTiles() {
+    if (presenter == nullptr) return;
+    for (const GridPos& position : Exploration::Fringe())
+        if (MapTile* tile = Find(position)) presenter->DrawUnexplored(*tile, Exploration::IsExplorable(position));
+}
+
+Building* Map::GetBuilding(GridPos position) {
+    MapTile* tile = GetMapTile(position);
+    return tile == nullptr ? nullptr : tile->Building();
+}
+
+void Map::AddBuilding(Building* building, GridPos position) {
+    if (building == nullptr) return;
+    MapTile* tile = GetMapTile(position);
+    if (tile == nullptr) return;
+    tile->SetBuilding(building);
+    if (sceneInitialized && presenter != nullptr) presenter->DrawBuilding(*tile);
+}
+
+bool Map::RemoveBuilding(GridPos position) {
+    MapTile* tile = GetMapTile(position);
+    if (tile == nullptr || tile->Building() == nullptr) return false;
+    tile->SetBuilding(nullptr);
+    if (presenter != nullptr) {
+        presenter->ClearBuilding(*tile);
+        if (tile->NaturalFeature()) presenter->DrawFeature(*tile);
+    }
+    return true;
+}
+
+bool Map::RemoveBuilding(Building*, GridPos position) {
+    RemoveBuilding(position);
+    return true;
+}
+
+void Map::OverrideTile(GridPos position, const std::string& tile) {
+    MapTile* mapTile = GetMapTile(position);
+    if (mapTile != nullptr && presenter != nullptr) presenter->DrawOverride(*mapTile, tile);
+}
+
+void Map::Reset(bool resetEvents) {
+    order.clear();
+    index.clear();
+    if (presenter != nullptr) presenter->ClearLayers();
+    if (resetEvents) SelectionChangedEvent.Clear();
+}
+
+void Map::ClearAll() {
+    Reset(true);
+    selected.reset();
+    sceneInitialized = false;
+}

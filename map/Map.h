@@ -1,0 +1,82 @@
+// The map model: one MapTile per occupied grid position, the selection and its event.
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Event.h"
+#include "core/GridPos.h"
+#include "core/Vec.h"
+#include "map/MapTile.h"
+
+class Building;
+class MapPresenter;
+
+class Map {
+public:
+    struct SelectionEventArgs {
+        GridPos Position;
+        bool Deselect = false;
+    };
+
+    static inline Event<const SelectionEventArgs&> SelectionChangedEvent;
+
+    // The map square: -25 <= x, y <= 25.
+    static constexpr int MinCoordinate = -25;
+    static constexpr int MaxCoordinate = 25;
+
+    // The tile at the position; when the model has none, a tile the presenter has drawn there is adopted.
+    static MapTile* GetMapTile(GridPos position);
+    static bool WithinBounds(GridPos position);
+    // Creates a tile of a known terrain type inside the map square; none otherwise.
+    static MapTile* SetTerrainTile(GridPos position, const std::string& type, int elevation);
+    static Vec3 GetWorldPosition(const MapTile& tile);
+
+    // A tap on a cell: toggles the selection and raises SelectionChangedEvent.
+    static MapTile* Select(GridPos position);
+    static MapTile* Selected() { return selected.get(); }
+    // None clears the selection without an event; a tile selects its position.
+    static void SetSelected(MapTile* tile);
+    static void ClearSelection(bool raiseEvents);
+
+    static void SetExplore(GridPos position, bool isExplored);
+    static void RenderFinalWorld();
+    static void RenderFinal(GridPos position);
+    static void RefreshFringeTiles();
+
+    static ::Building* GetBuilding(GridPos position);
+    static void AddBuilding(::Building* building, GridPos position);
+    static bool RemoveBuilding(GridPos position);
+    // Always true, whatever the tile held.
+    static bool RemoveBuilding(::Building* building, GridPos position);
+    static void OverrideTile(GridPos position, const std::string& tile);
+
+    // Removes every tile and clears the drawing layers; the selection is kept.
+    static void Reset(bool resetEvents);
+    // Reset for a new game: tiles, handlers, selection and the scene flag.
+    static void ClearAll();
+
+    // Tiles in insertion order (a replaced tile keeps its place).
+    static const std::vector<std::shared_ptr<MapTile>>& Tiles() { return order; }
+    static std::size_t TileCount() { return order.size(); }
+
+    // The presenter that draws the model; not owned, none for a model without drawing.
+    static void SetPresenter(MapPresenter* presenter) { Map::presenter = presenter; }
+    static MapPresenter* Presenter() { return presenter; }
+
+    // Whether session start-up has finished (its first-frame flag): before that, map changes are not drawn
+    // one by one and exploration raises no events. Start-up sets it; RenderFinalWorld draws everything once.
+    static bool SceneInitialized() { return sceneInitialized; }
+    static void SetSceneInitialized(bool value) { sceneInitialized = value; }
+
+private:
+    static MapTile* Find(GridPos position);
+    static void DrawTile(const MapTile& tile, bool withBuilding);
+
+    static inline std::vector<std::shared_ptr<MapTile>> order;
+    static inline std::unordered_map<GridPos, std::size_t> index;
+    // Shared so that a tile replaced or reset while selected stays valid for whoever holds the selection.
+    static inline std::shared_ptr<MapTile> selected;
+    static inline MapPresenter* presenter = nullptr;
+    static inline bool sceneInitialized = false;
+};
