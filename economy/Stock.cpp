@@ -1,0 +1,26 @@
+#include "economy/Stock.h"
+
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "economy/Resource.h"
+
+namespace {
+template <class Int>
+Int Truncate(double value) {
+    if (std::isnan(value)) return 0;
+    const double t = std::trunc(value);
+    if (t >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+    if (t <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+    return static_cast<Int>(t);
+}
+} // namespace
+
+Stock::Stock(const Resource& definition, double value) : resource(definition.Type), amount(value) {}
+
+std::int32_t Stock::Count() const { return Truncate<std::int32_t>(amount); }
+std::int64_t Stock::CountLong() const { return Truncate<std::int64_t>(amount); }
+
+std::string Stock::ToString() const { return fmt::format("[{0},{1}]", resource, amount); }
