@@ -1,0 +1,21 @@
+// What the command line asked of this run of the game, for the components that act on it.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "core/Vec.h"
+
+struct LaunchOptions {
+    bool newGame = false;                   // --new-game: start as a first-time player
+    std::optional<std::uint32_t> seed;      // --seed S: the new world's seed instead of a drawn one
+    bool reveal = false;                    // --reveal: every tile explored once the world is made
+    bool hasCamera = false;                 // --camera X Y ZOOM: where the camera starts
+    Vec2 cameraPosition{};
+    float cameraZoom = 0.0f;                // orthographic size
+
+    // The options of this process (set by main before the first scene).
+    static LaunchOptions& Current() {
+        static LaunchOptions options;
+        return options;
+    }
+};

@@ -1,0 +1,38 @@
+// The drawing backend: textured quads, filled rectangles, text, and reading back what was drawn.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Rect.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+// Renderer space: output pixels, origin at the top-left, y downwards (the scene renderer converts from
+// screen space). Textures come from engine::Texture and are uploaded on first use or after an Update.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual Vec2 OutputSize() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    // `source` in texture pixels; `angle` in degrees, clockwise on screen, about the destination's centre.
+    virtual void DrawTexture(TextureId texture, const Rect& source, const Rect& destination, float angle, Color tint,
+                             bool flipX = false) = 0;
+    virtual void FillRect(const Rect& destination, Color color) = 0;
+    // One line of UTF-8 text; `anchor` is the top-left (Left), top-centre (Center) or top-right (Right) corner.
+    virtual void DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align) = 0;
+    virtual Vec2 MeasureText(std::string_view text, float pixelSize) = 0;
+    virtual void EndFrame() = 0;
+
+    // What the last frame drew, as straight RGBA rows from the top; false when the renderer keeps no pixels.
+    virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
+    virtual bool SavePng(const std::filesystem::path& file) = 0;
+};
+
+} // namespace engine

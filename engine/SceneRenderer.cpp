@@ -1,0 +1,199 @@
+#include "engine/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/DebugOverlay.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TileMap.h"
+#include "engine/Ui.h"
+
+namespace engine {
+
+namespace {
+struct View {
+    Renderer& renderer;
+    Vec2 size;
+    const Camera* camera;
+
+    // Screen space (y up) to renderer space (y down).
+    Rect ToRenderer(const Rect& screen) const {
+        return Rect{screen.x, size.y - screen.y - screen.height, screen.width, screen.height};
+    }
+    bool Visible(const Rect& r) const { return r.XMax() >= 0 && r.x <= size.x && r.YMax() >= 0 && r.y <= size.y; }
+
+    void DrawWorldSprite(const Sprite& sprite, Vec3 position, Vec3 scale, float rotation, Color tint, bool flipX) {
+        if (!sprite.Valid() || !Texture::Exists(sprite.texture)) return;
+        const float ppu = size.y / (2.0f * camera->orthographicSize);
+        const Vec2 world = sprite.WorldSize();
+        const float w = world.x * scale.x * ppu;
+        const float h = world.y * scale.y * ppu;
+        const Vec2 at = Camera::WorldToScreen(position, camera->Position(), camera->orthographicSize, size);
+        const Rect screen{at.x - sprite.pivot.x * w, at.y - sprite.pivot.y * h, w, h};
+        const Rect dest = ToRenderer(screen);
+        if (!Visible(dest)) return;
+        renderer.DrawTexture(sprite.texture, sprite.SourceRect(), dest, -rotation, tint, flipX);
+    }
+};
+
+void DrawTileMaps(View& view, const Scene& scene) {
+    auto layers = scene.FindActiveComponents<TileMap>();
+    std::stable_sort(layers.begin(), layers.end(), [](const TileMap* a, const TileMap* b) {
+        return a->level != b->level ? a->level < b->level : a->order < b->order;
+    });
+    std::vector<std::pair<GridPos, const Tile*>> cells;
+    for (const TileMap* layer : layers) {
+        if (!layer->IsActiveAndEnabled()) continue;
+        cells.clear();
+        for (const auto& [cell, tile] : layer->Tiles()) cells.emplace_back(cell, tile.get());
+        // Back to front: the cells further up the screen (larger x + y) first.
+        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+            const int da = a.first.x + a.first.y;
+            const int db = b.first.x + b.first.y;
+            return da != db ? da > db : a.first.x < b.first.x;
+        });
+        for (const auto& [cell, tile] : cells)
+            view.DrawWorldSprite(tile->sprite, layer->GetCellCenterWorld(cell), {1, 1, 1}, 0.0f, tile->color, false);
+    }
+}
+
+void DrawSprites(View& view, const std::vector<SpriteRenderer*>& sprites, bool below) {
+    for (const SpriteRenderer* s : sprites) {
+        if ((s->sortingOrder < 0) != below || !s->IsActiveAndEnabled()) continue;
+        const Transform& t = s->Object().transform;
+        view.DrawWorldSprite(s->sprite, t.position, t.scale, t.rotation, s->color, s->flipX);
+    }
+}
+
+// Breaks text at "\n" and wraps lines longer than the width at blanks.
+std::vector<std::string> LayOutLines(Renderer& renderer, const std::string& text, float size, float width) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto end = text.find('\n', start);
+        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string line;
+        std::size_t pos = 0;
+        while (pos <= paragraph.size()) {
+            const auto blank = paragraph.find(' ', pos);
+            const std::string word = paragraph.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && width > 0 && renderer.MeasureText(candidate, size).x > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+            if (blank == std::string::npos) break;
+            pos = blank + 1;
+        }
+        lines.push_back(line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+void DrawText(View& view, const UiText& text) {
+    if (text.text.empty() || text.color.a == 0) return;
+    const Rect r = view.ToRenderer(text.ScreenRect());
+    auto lines = LayOutLines(view.renderer, text.text, text.fontSize, r.width);
+    const float lineHeight = view.renderer.MeasureText("Ag", text.fontSize).y;
+    const std::size_t fit = lineHeight > 0 ? static_cast<std::size_t>(std::max(1.0f, r.height / lineHeight)) : lines.size();
+    if (lines.size() > fit) {
+        if (text.keepLastLines)
+            lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(fit));
+        else
+            lines.resize(fit);
+    }
+    const float total = lineHeight * static_cast<float>(lines.size());
+    float y = r.y;
+    if (text.verticalAlign == TextVerticalAlign::Middle) y = r.y + (r.height - total) * 0.5f;
+    if (text.verticalAlign == TextVerticalAlign::Bottom) y = r.YMax() - total;
+    const float x = text.align == TextAlign::Left ? r.x : text.align == TextAlign::Right ? r.XMax() : r.x + r.width * 0.5f;
+    for (const auto& line : lines) {
+        if (!line.empty()) view.renderer.DrawText(line, {x, y}, text.fontSize, text.color, text.align);
+        y += lineHeight;
+    }
+}
+
+void DrawInterface(View& view, const Scene& scene) {
+    auto elements = scene.FindActiveComponents<UiElement>();
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](const UiElement* a, const UiElement* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const UiElement* e : elements) {
+        if (!e->IsActiveAndEnabled()) continue;
+        if (const auto* image = dynamic_cast<const UiImage*>(e)) {
+            const Rect dest = view.ToRenderer(image->ScreenRect());
+            if (image->texture && Texture::Exists(image->texture)) {
+                Sprite s{image->texture, image->source, {}, 1.0f};
+                view.renderer.DrawTexture(image->texture, s.SourceRect(), dest, -image->rotation, image->color);
+            } else if (image->color.a > 0) {
+                view.renderer.FillRect(dest, image->color);
+            }
+        } else if (const auto* text = dynamic_cast<const UiText*>(e)) {
+            DrawText(view, *text);
+        }
+    }
+}
+
+void DrawDebugOverlay(View& view) {
+    const float size = std::max(12.0f, view.size.y / 64.0f);
+    const float lineHeight = view.renderer.MeasureText("Ag", size).y;
+    const Color shade{0, 0, 0, 110};
+    const Color ink{235, 235, 200, 255};
+    if (DebugOverlay::ShowFrameRate()) {
+        char fps[32];
+        std::snprintf(fps, sizeof fps, "%.0f fps", static_cast<double>(DebugOverlay::FramesPerSecond()));
+        const Vec2 m = view.renderer.MeasureText(fps, size);
+        view.renderer.FillRect({view.size.x - m.x - 8, 0, m.x + 8, lineHeight + 4}, shade);
+        view.renderer.DrawText(fps, {view.size.x - 4, 2}, size, ink, TextAlign::Right);
+    }
+    const auto& lines = DebugOverlay::Lines();
+    const std::size_t shown = std::min<std::size_t>(lines.size(), 12);
+    if (shown == 0) return;
+    const float top = view.size.y - lineHeight * static_cast<float>(shown) - 6;
+    view.renderer.FillRect({0, top - 2, view.size.x, view.size.y - top + 2}, shade);
+    float y = top;
+    for (std::size_t i = lines.size() - shown; i < lines.size(); ++i) {
+        view.renderer.DrawText(lines[i], {4, y}, size, ink, TextAlign::Left);
+        y += lineHeight;
+    }
+}
+} // namespace
+
+void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
+    const Vec2 size = renderer.OutputSize();
+    const Camera* camera = nullptr;
+    if (scene)
+        if (SceneObject* o = scene->FindWithTag("MainCamera"); o && o->ActiveInHierarchy()) camera = o->GetComponent<Camera>();
+    renderer.BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    View view{renderer, size, camera};
+    if (scene) {
+        if (camera && camera->IsActiveAndEnabled()) {
+            if (camera->backgroundTexture && Texture::Exists(camera->backgroundTexture)) {
+                Sprite s{camera->backgroundTexture, {}, {}, 1.0f};
+                renderer.DrawTexture(camera->backgroundTexture, s.SourceRect(), {0, 0, size.x, size.y}, 0.0f,
+                                     Color::White());
+            }
+            const auto sprites = scene->FindActiveComponents<SpriteRenderer>();
+            std::vector<SpriteRenderer*> ordered(sprites.begin(), sprites.end());
+            std::stable_sort(ordered.begin(), ordered.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                return a->sortingOrder < b->sortingOrder;
+            });
+            DrawSprites(view, ordered, true);
+            DrawTileMaps(view, *scene);
+            DrawSprites(view, ordered, false);
+        }
+        DrawInterface(view, *scene);
+    }
+    if (DebugOverlay::Visible() && Application::IsDevelopmentBuild()) DrawDebugOverlay(view);
+    renderer.EndFrame();
+}
+
+} // namespace engine

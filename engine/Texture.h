@@ -1,0 +1,27 @@
+// Textures made from RGBA pixel buffers, kept by the engine so that any renderer can upload them when drawn.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+using TextureId = std::uint32_t; // 0 is "no texture"
+
+class Texture {
+public:
+    // Pixels: straight (not premultiplied) RGBA, one byte each, rows from the top, width * height * 4 bytes.
+    // Throws std::invalid_argument when the buffer does not match the size.
+    static TextureId Create(std::vector<std::uint8_t> rgba, int width, int height);
+    static void Update(TextureId id, std::vector<std::uint8_t> rgba);
+    static void Destroy(TextureId id);
+    static void DestroyAll();
+
+    static bool Exists(TextureId id);
+    static int Width(TextureId id);
+    static int Height(TextureId id);
+    static const std::vector<std::uint8_t>* Pixels(TextureId id);
+    // Grows on every Update, so renderers know when to upload again.
+    static std::uint32_t Revision(TextureId id);
+};
+
+} // namespace engine
