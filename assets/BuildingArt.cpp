@@ -1,0 +1,417 @@
+// Building sprites drawn from lit boxes, roofs, cylinders and cones, plus selection and marker pieces.
+#include "assets/BuildingArt.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include "assets/ArtPainter.h"
+
+namespace {
+
+const Rgb Wall = Rgb::Hex(0xe9dcc3);
+const Rgb Brick = Rgb::Hex(0xb8644a);
+const Rgb RoofRed = Rgb::Hex(0xc2503a);
+const Rgb RoofBlue = Rgb::Hex(0x4c6f9c);
+const Rgb Wood = Rgb::Hex(0x9a6a3f);
+const Rgb Metal = Rgb::Hex(0x9aa3ab);
+const Rgb Dark = Rgb::Hex(0x4a4e55);
+const Rgb Concrete = Rgb::Hex(0xc4c2bb);
+
+// A small plot of ground under a building, so each stands out from the terrain.
+void Plot(ArtPainter& p, Rgb c = Rgb::Hex(0xb9ae94)) {
+    p.Fill({p.Project(0.12, 0.12), p.Project(0.88, 0.12), p.Project(0.88, 0.88), p.Project(0.12, 0.88)}, c, 0.55, false);
+}
+
+void Windows(ArtPainter& p, double u0, double v0, double u1, double h0, double h1, int count, Rgb glass) {
+    // On the right-hand face (the v0 side), evenly spaced.
+    for (int i = 0; i < count; ++i) {
+        double a = u0 + (u1 - u0) * (i + 0.3) / count, b = u0 + (u1 - u0) * (i + 0.7) / count;
+        p.Fill({p.Project(a, v0, h0), p.Project(b, v0, h0), p.Project(b, v0, h1), p.Project(a, v0, h1)}, glass, 1.0, false);
+    }
+}
+
+void Smoke(ArtPainter& p, double u, double v, double h) {
+    for (int i = 0; i < 3; ++i) {
+        Pt c = p.Project(u + 0.02 * i, v + 0.03 * i, h + 0.06 + 0.07 * i);
+        cairo_new_path(p.Cr());
+        cairo_arc(p.Cr(), c.x, c.y, 7.0 + 3.0 * i, 0, 2 * std::numbers::pi);
+        p.SetColor(Rgb::Hex(0xd8dde2), 0.6 - 0.15 * i);
+        cairo_fill(p.Cr());
+    }
+}
+
+void Farm(ArtPainter& p) {
+    Rgb field = Rgb::Hex(0xc9a94a), green = Rgb::Hex(0x7fae47);
+    for (int r = 0; r < 4; ++r) {
+        double v0 = 0.12 + r * 0.09;
+        p.Fill({p.Project(0.12, v0), p.Project(0.88, v0), p.Project(0.88, v0 + 0.06), p.Project(0.12, v0 + 0.06)},
+               r % 2 ? green : field, 1.0, false);
+    }
+    p.Shadow(0.45, 0.7, 0.2, 0.16);
+    p.Box(0.3, 0.58, 0.62, 0.86, 0.0, 0.16, Brick.Shade(1.05f));
+    p.GableRoof(0.3, 0.58, 0.62, 0.86, 0.16, 0.12, RoofRed.Shade(0.9f), true);
+    p.Cylinder(0.76, 0.72, 0.06, 0.0, 0.3, Rgb::Hex(0xd8d2c4));
+    p.Cone(0.76, 0.72, 0.065, 0.3, 0.37, RoofBlue);
+}
+
+void House(ArtPainter& p, double u, double v, double s, Rgb roof) {
+    p.Shadow(u, v, 0.1 * s, 0.09 * s);
+    p.Box(u - 0.09 * s, v - 0.08 * s, u + 0.09 * s, v + 0.08 * s, 0.0, 0.13 * s, Wall);
+    Windows(p, u - 0.09 * s, v - 0.08 * s, u + 0.09 * s, 0.04 * s, 0.09 * s, 2, Rgb::Hex(0x5e88b0));
+    p.GableRoof(u - 0.1 * s, v - 0.09 * s, u + 0.1 * s, v + 0.09 * s, 0.13 * s, 0.1 * s, roof, true);
+}
+
+void City(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0xbfb8a8));
+    House(p, 0.7, 0.7, 1.0, RoofRed);
+    House(p, 0.35, 0.68, 0.95, RoofBlue);
+    House(p, 0.68, 0.34, 0.95, Rgb::Hex(0xd98a3d));
+    p.Shadow(0.38, 0.36, 0.12, 0.1);
+    p.Box(0.26, 0.25, 0.5, 0.47, 0.0, 0.3, Wall.Shade(0.95f));
+    Windows(p, 0.26, 0.25, 0.5, 0.18, 0.24, 3, Rgb::Hex(0x5e88b0));
+    Windows(p, 0.26, 0.25, 0.5, 0.06, 0.12, 3, Rgb::Hex(0x5e88b0));
+    p.PyramidRoof(0.25, 0.24, 0.51, 0.48, 0.3, 0.1, RoofRed);
+}
+
+void Logs(ArtPainter& p, double u, double v) {
+    for (int i = 0; i < 3; ++i) {
+        Pt a = p.Project(u, v + i * 0.05, 0.03), b = p.Project(u + 0.2, v + i * 0.05, 0.03);
+        cairo_set_line_width(p.Cr(), 9.0);
+        p.SetColor(Wood.Shade(0.8f));
+        cairo_move_to(p.Cr(), a.x, a.y);
+        cairo_line_to(p.Cr(), b.x, b.y);
+        cairo_stroke(p.Cr());
+        cairo_new_path(p.Cr());
+        cairo_arc(p.Cr(), a.x, a.y, 4.5, 0, 2 * std::numbers::pi);
+        p.SetColor(Rgb::Hex(0xe0b985));
+        cairo_fill(p.Cr());
+    }
+}
+
+void Lumber(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0x8f7a55));
+    p.Shadow(0.55, 0.6, 0.2, 0.17);
+    p.Box(0.38, 0.45, 0.75, 0.8, 0.0, 0.17, Wood);
+    p.GableRoof(0.36, 0.43, 0.77, 0.82, 0.17, 0.12, Rgb::Hex(0x5d7d3c), false);
+    Logs(p, 0.18, 0.18);
+    p.Cone(0.2, 0.75, 0.08, 0.0, 0.3, Rgb::Hex(0x2f6b3c));
+}
+
+void Planks(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0x9c8a66));
+    p.Shadow(0.5, 0.6, 0.24, 0.18);
+    p.Box(0.28, 0.45, 0.78, 0.82, 0.0, 0.2, Wood.Shade(1.1f));
+    p.GableRoof(0.26, 0.43, 0.8, 0.84, 0.2, 0.1, Dark.Shade(1.3f), true);
+    // Stacked planks.
+    for (int i = 0; i < 3; ++i) p.Box(0.2, 0.16, 0.5, 0.3, 0.02 * i, 0.02 * i + 0.02, Rgb::Hex(0xe2bd83).Shade(1.0f - 0.05f * i));
+    p.Cylinder(0.66, 0.28, 0.07, 0.0, 0.03, Metal);
+}
+
+void Quarry(ArtPainter& p) {
+    // A stepped pit with cut blocks.
+    Rgb rock = Rgb::Hex(0xa7a29a);
+    p.Fill({p.Project(0.15, 0.15), p.Project(0.85, 0.15), p.Project(0.85, 0.85), p.Project(0.15, 0.85)}, rock.Shade(0.75f), 1.0, true);
+    p.Fill({p.Project(0.28, 0.28, -0.05), p.Project(0.72, 0.28, -0.05), p.Project(0.72, 0.72, -0.05), p.Project(0.28, 0.72, -0.05)}, rock.Shade(0.55f), 1.0, true);
+    p.Box(0.2, 0.2, 0.34, 0.32, 0.0, 0.08, rock);
+    p.Box(0.62, 0.66, 0.78, 0.8, 0.0, 0.1, rock.Shade(1.05f));
+    p.Box(0.66, 0.22, 0.8, 0.34, 0.0, 0.06, rock.Shade(0.95f));
+    Pt a = p.Project(0.78, 0.5, 0.0), b = p.Project(0.6, 0.5, 0.42), c = p.Project(0.35, 0.45, 0.3);
+    cairo_set_line_width(p.Cr(), 5.0);
+    p.SetColor(Rgb::Hex(0xe0a53a));
+    cairo_move_to(p.Cr(), a.x, a.y);
+    cairo_line_to(p.Cr(), b.x, b.y);
+    cairo_line_to(p.Cr(), c.x, c.y);
+    cairo_stroke(p.Cr());
+}
+
+void Furnace(ArtPainter& p, Rgb body, Rgb glow, int chimneys) {
+    Plot(p, Rgb::Hex(0x8c877e));
+    p.Shadow(0.5, 0.55, 0.26, 0.2);
+    p.Box(0.22, 0.3, 0.72, 0.8, 0.0, 0.22, body);
+    p.Fill({p.Project(0.4, 0.3, 0.03), p.Project(0.55, 0.3, 0.03), p.Project(0.55, 0.3, 0.12), p.Project(0.4, 0.3, 0.12)}, glow, 1.0, false);
+    p.GableRoof(0.2, 0.28, 0.74, 0.82, 0.22, 0.08, Dark, true);
+    for (int i = 0; i < chimneys; ++i) {
+        double u = 0.62 - i * 0.22;
+        p.Cylinder(u, 0.7, 0.05, 0.22, 0.55, Brick.Shade(0.9f));
+        Smoke(p, u, 0.7, 0.55);
+    }
+}
+
+void Mine(ArtPainter& p, Rgb ore) {
+    Rgb hill = Rgb::Hex(0x8a7a66);
+    p.Shadow(0.55, 0.6, 0.3, 0.25);
+    p.Fill({p.Project(0.15, 0.3), p.Project(0.5, 0.15), p.Project(0.85, 0.5), p.Project(0.75, 0.85), p.Project(0.6, 0.65, 0.3)}, hill, 1.0, true);
+    p.Fill({p.Project(0.15, 0.3), p.Project(0.6, 0.65, 0.3), p.Project(0.75, 0.85), p.Project(0.25, 0.8)}, hill.Shade(1.15f), 1.0, true);
+    // Timbered entrance on the lit side.
+    p.Box(0.2, 0.45, 0.26, 0.5, 0.0, 0.14, Wood);
+    p.Box(0.2, 0.62, 0.26, 0.67, 0.0, 0.14, Wood);
+    p.Box(0.2, 0.44, 0.26, 0.68, 0.14, 0.17, Wood.Shade(0.9f));
+    p.Fill({p.Project(0.21, 0.5, 0.0), p.Project(0.21, 0.62, 0.0), p.Project(0.21, 0.62, 0.14), p.Project(0.21, 0.5, 0.14)}, Rgb::Hex(0x201a16), 1.0, false);
+    // A cart of ore.
+    p.Box(0.3, 0.2, 0.44, 0.3, 0.02, 0.08, Metal.Shade(0.8f));
+    p.Ball(0.37, 0.25, 0.1, 0.03, ore);
+    p.Ball(0.34, 0.27, 0.09, 0.025, ore.Shade(1.2f));
+}
+
+void Steel(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0x8c877e));
+    p.Shadow(0.5, 0.55, 0.28, 0.22);
+    p.Box(0.18, 0.35, 0.62, 0.82, 0.0, 0.26, Rgb::Hex(0x6f7d8c));
+    for (int i = 0; i < 3; ++i) p.GableRoof(0.18 + i * 0.147, 0.35, 0.18 + (i + 1) * 0.147, 0.82, 0.26, 0.06, Metal, false);
+    p.Cylinder(0.76, 0.62, 0.06, 0.0, 0.6, Rgb::Hex(0xb05a3c));
+    Smoke(p, 0.76, 0.62, 0.6);
+    p.Cylinder(0.72, 0.28, 0.1, 0.0, 0.18, Metal.Shade(0.9f));
+}
+
+void Silo(ArtPainter& p, Rgb c, double u, double v, double r, double h) {
+    p.Shadow(u, v, r * 1.3, r * 1.1);
+    p.Cylinder(u, v, r, 0.0, h, c);
+    p.Cone(u, v, r * 1.02, h, h + r * 0.6, c.Shade(0.9f));
+}
+
+void Cement(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0xb4b0a6));
+    p.Box(0.2, 0.2, 0.5, 0.45, 0.0, 0.16, Concrete);
+    Silo(p, Rgb::Hex(0xd9d6ce), 0.68, 0.7, 0.1, 0.42);
+    Silo(p, Rgb::Hex(0xd9d6ce), 0.42, 0.72, 0.1, 0.36);
+    Pt a = p.Project(0.68, 0.7, 0.45), b = p.Project(0.35, 0.32, 0.16);
+    cairo_set_line_width(p.Cr(), 4.0);
+    p.SetColor(Dark);
+    cairo_move_to(p.Cr(), a.x, a.y);
+    cairo_line_to(p.Cr(), b.x, b.y);
+    cairo_stroke(p.Cr());
+}
+
+void ConcretePlant(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0xb4b0a6));
+    p.Box(0.45, 0.4, 0.82, 0.8, 0.0, 0.2, Concrete.Shade(0.95f));
+    p.Box(0.45, 0.4, 0.82, 0.8, 0.2, 0.23, Dark.Shade(1.4f));
+    // A mixer truck drum.
+    p.Box(0.14, 0.2, 0.42, 0.34, 0.02, 0.08, Rgb::Hex(0xe0a53a));
+    Silo(p, Rgb::Hex(0xe7e3da), 0.26, 0.62, 0.09, 0.3);
+    p.Cylinder(0.24, 0.28, 0.07, 0.08, 0.18, Rgb::Hex(0xd8d2c4));
+}
+
+void OilPump(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0x7b6e5d));
+    p.GroundEllipse(0.3, 0.3, 0.12, 0.1, 0.0, Rgb::Hex(0x1d1a22), 0.9);
+    p.Box(0.45, 0.45, 0.7, 0.6, 0.0, 0.04, Dark);
+    // Pump jack: a tower, a walking beam and the horse head.
+    Pt base1 = p.Project(0.55, 0.48, 0.04), base2 = p.Project(0.61, 0.56, 0.04), top = p.Project(0.58, 0.52, 0.32);
+    cairo_set_line_width(p.Cr(), 5.0);
+    p.SetColor(Rgb::Hex(0x3b4c66));
+    cairo_move_to(p.Cr(), base1.x, base1.y);
+    cairo_line_to(p.Cr(), top.x, top.y);
+    cairo_line_to(p.Cr(), base2.x, base2.y);
+    cairo_stroke(p.Cr());
+    Pt beamA = p.Project(0.78, 0.3, 0.36), beamB = p.Project(0.38, 0.72, 0.3);
+    cairo_set_line_width(p.Cr(), 9.0);
+    p.SetColor(Rgb::Hex(0xe0a53a));
+    cairo_move_to(p.Cr(), beamA.x, beamA.y);
+    cairo_line_to(p.Cr(), beamB.x, beamB.y);
+    cairo_stroke(p.Cr());
+    Pt head = p.Project(0.8, 0.28, 0.32);
+    cairo_new_path(p.Cr());
+    cairo_arc(p.Cr(), head.x, head.y, 13.0, -std::numbers::pi / 2, std::numbers::pi / 2);
+    p.SetColor(Rgb::Hex(0xc98f2a));
+    cairo_fill(p.Cr());
+    p.Cylinder(0.36, 0.72, 0.05, 0.04, 0.22, Dark.Shade(1.3f));
+    p.Cylinder(0.22, 0.62, 0.09, 0.0, 0.2, Rgb::Hex(0xb9433a));
+}
+
+void Plastic(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0xa8a49a));
+    p.Box(0.2, 0.45, 0.6, 0.85, 0.0, 0.22, Rgb::Hex(0xe8e6e0));
+    p.Box(0.2, 0.45, 0.6, 0.85, 0.22, 0.25, Rgb::Hex(0x3d9bb5));
+    Silo(p, Rgb::Hex(0xe36b8c), 0.74, 0.66, 0.08, 0.24);
+    Silo(p, Rgb::Hex(0x5dbb6a), 0.74, 0.36, 0.08, 0.24);
+    p.Cylinder(0.38, 0.24, 0.06, 0.0, 0.45, Metal);
+    Smoke(p, 0.38, 0.24, 0.45);
+}
+
+void Microchip(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0xc8ccd0));
+    p.Shadow(0.5, 0.5, 0.28, 0.24);
+    p.Box(0.2, 0.22, 0.8, 0.78, 0.0, 0.18, Rgb::Hex(0xf2f4f6));
+    // Glass band and a blue glass tower.
+    Rgb glass = Rgb::Hex(0x3f8fd1);
+    p.Fill({p.Project(0.2, 0.22, 0.07), p.Project(0.8, 0.22, 0.07), p.Project(0.8, 0.22, 0.13), p.Project(0.2, 0.22, 0.13)}, glass, 1.0, false);
+    p.Fill({p.Project(0.2, 0.22, 0.07), p.Project(0.2, 0.78, 0.07), p.Project(0.2, 0.78, 0.13), p.Project(0.2, 0.22, 0.13)}, glass.Shade(1.25f), 1.0, false);
+    p.Box(0.4, 0.42, 0.66, 0.68, 0.18, 0.5, glass);
+    for (int i = 1; i < 5; ++i) {
+        double h = 0.18 + i * 0.064;
+        Pt a = p.Project(0.4, 0.42, h), b = p.Project(0.66, 0.42, h), c = p.Project(0.4, 0.68, h);
+        cairo_set_line_width(p.Cr(), 1.5);
+        p.SetColor(Rgb::Hex(0xd8ecfa), 0.8);
+        cairo_move_to(p.Cr(), c.x, c.y);
+        cairo_line_to(p.Cr(), a.x, a.y);
+        cairo_line_to(p.Cr(), b.x, b.y);
+        cairo_stroke(p.Cr());
+    }
+    p.Cylinder(0.53, 0.55, 0.01, 0.5, 0.62, Metal);
+}
+
+void Pad(ArtPainter& p) {
+    Rgb slab = Rgb::Hex(0xb9b7b0);
+    p.Shadow(0.5, 0.5, 0.34, 0.3, 0.22);
+    p.Box(0.1, 0.1, 0.9, 0.9, 0.0, 0.04, slab);
+    // A landing mark painted on the slab.
+    Pt c = p.Project(0.5, 0.5, 0.04);
+    cairo_save(p.Cr());
+    cairo_translate(p.Cr(), c.x, c.y);
+    cairo_scale(p.Cr(), 1.0, 0.5);
+    cairo_new_path(p.Cr());
+    cairo_arc(p.Cr(), 0, 0, 56, 0, 2 * std::numbers::pi);
+    cairo_restore(p.Cr());
+    cairo_set_line_width(p.Cr(), 5.0);
+    p.SetColor(Rgb::Hex(0xe0a53a));
+    cairo_stroke(p.Cr());
+    // Gantry tower at the back.
+    p.Box(0.72, 0.7, 0.82, 0.8, 0.04, 0.75, Rgb::Hex(0xc9483a));
+    p.Box(0.6, 0.72, 0.72, 0.78, 0.5, 0.54, Rgb::Hex(0xc9483a));
+}
+
+void LaunchPad(ArtPainter& p) {
+    Pad(p);
+    // The rocket.
+    Rgb body = Rgb::Hex(0xf3f3f0);
+    p.Cone(0.42, 0.44, 0.05, 0.04, 0.18, Rgb::Hex(0xc9483a));
+    p.Cone(0.58, 0.58, 0.05, 0.04, 0.18, Rgb::Hex(0xc9483a));
+    p.Cylinder(0.5, 0.5, 0.075, 0.06, 0.78, body);
+    p.Fill({p.Project(0.45, 0.5, 0.45), p.Project(0.5, 0.45, 0.45), p.Project(0.5, 0.45, 0.5), p.Project(0.45, 0.5, 0.5)}, Rgb::Hex(0x3f8fd1), 1.0, false);
+    p.Cone(0.5, 0.5, 0.076, 0.78, 1.02, Rgb::Hex(0xc9483a));
+}
+
+void Workshop(ArtPainter& p) {
+    Plot(p);
+    p.Shadow(0.5, 0.55, 0.22, 0.18);
+    p.Box(0.28, 0.3, 0.72, 0.75, 0.0, 0.18, Wall);
+    p.GableRoof(0.26, 0.28, 0.74, 0.77, 0.18, 0.1, RoofBlue, true);
+}
+
+using Drawer = std::function<void(ArtPainter&)>;
+
+const std::map<std::string, Drawer>& Drawers() {
+    static const std::map<std::string, Drawer> drawers{
+        {"farm", Farm},
+        {"city", City},
+        {"homes", City},
+        {"lumber", Lumber},
+        {"planks", Planks},
+        {"quarry", Quarry},
+        {"stone", Quarry},
+        {"ironworks", [](ArtPainter& p) { Furnace(p, Brick, Rgb::Hex(0xff8c2a), 1); }},
+        {"iron", [](ArtPainter& p) { Furnace(p, Brick, Rgb::Hex(0xff8c2a), 1); }},
+        {"coal", [](ArtPainter& p) { Mine(p, Rgb::Hex(0x2a2a2e)); }},
+        {"steel", Steel},
+        {"cement", Cement},
+        {"concrete", ConcretePlant},
+        {"copper", [](ArtPainter& p) { Mine(p, Rgb::Hex(0xc8743a)); }},
+        {"gold", [](ArtPainter& p) { Mine(p, Rgb::Hex(0xf0c23a)); }},
+        {"oil", OilPump},
+        {"plastic", Plastic},
+        {"microchip", Microchip},
+        {"microchips", Microchip},
+        {"launch pad", LaunchPad},
+    };
+    return drawers;
+}
+
+} // namespace
+
+const std::vector<std::string>& BuildingArt::Types() {
+    static const std::vector<std::string> types{"farm",  "city",   "lumber",  "planks",   "quarry", "ironworks",
+                                                "coal",  "steel",  "cement",  "concrete", "copper", "gold",
+                                                "oil",   "plastic", "microchip", "launch pad"};
+    return types;
+}
+
+ArtImage BuildingArt::Sprite(const std::string& type) {
+    ArtPainter p = ArtPainter::ForSprite();
+    auto it = Drawers().find(type);
+    if (it != Drawers().end())
+        it->second(p);
+    else
+        Workshop(p);
+    return p.Finish(Name(type));
+}
+
+ArtImage BuildingArt::EmptyPad() {
+    ArtPainter p = ArtPainter::ForSprite();
+    Pad(p);
+    return p.Finish(EmptyPadName());
+}
+
+const std::vector<std::string>& BuildingArt::SelectPieceNames() {
+    static const std::vector<std::string> names{"select/floor", "select/north",     "select/northeast", "select/east",
+                                                "select/south", "select/southwest", "select/west"};
+    return names;
+}
+
+std::vector<ArtImage> BuildingArt::SelectPieces() {
+    std::vector<ArtImage> pieces;
+    const auto& names = SelectPieceNames();
+    Rgb gold = Rgb::Hex(0xffd24a);
+    // Which cell corners each piece joins, as (u, v) pairs in cell space; bright glowing strokes.
+    const std::vector<std::vector<std::pair<double, double>>> strokes{
+        {},                                     // floor: a translucent fill instead
+        {{1, 0.15}, {1, 1}, {0.15, 1}},         // north: around the top corner
+        {{0, 1}, {1, 1}, {1, 0}},               // northeast: the back half (two upper edges)
+        {{0.15, 0}, {1, 0}, {1, 0.85}},         // east: around the right corner
+        {{0.85, 0}, {0, 0}, {0, 0.85}},         // south: around the bottom corner
+        {{0, 1}, {0, 0}, {1, 0}},               // southwest: the front half (two lower edges)
+        {{0, 0.15}, {0, 1}, {0.85, 1}},         // west: around the left corner
+    };
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ArtPainter p = ArtPainter::ForSprite();
+        if (i == 0) {
+            p.Fill({p.Project(0, 0), p.Project(1, 0), p.Project(1, 1), p.Project(0, 1)}, gold, 0.25, false);
+        } else {
+            // Posts rising at the stroke's corners make the highlight readable over buildings.
+            for (int pass = 0; pass < 2; ++pass) {
+                cairo_new_path(p.Cr());
+                for (std::size_t k = 0; k < strokes[i].size(); ++k) {
+                    auto [u, v] = strokes[i][k];
+                    u = 0.03 + u * 0.94;
+                    v = 0.03 + v * 0.94;
+                    Pt q = p.Project(u, v, 0.0);
+                    if (k == 0)
+                        cairo_move_to(p.Cr(), q.x, q.y);
+                    else
+                        cairo_line_to(p.Cr(), q.x, q.y);
+                }
+                cairo_set_line_width(p.Cr(), pass == 0 ? 14.0 : 5.0);
+                if (pass == 0)
+                    p.SetColor(gold, 0.3);
+                else
+                    p.SetColor(Rgb::Hex(0xfff3c4), 1.0);
+                cairo_stroke(p.Cr());
+            }
+        }
+        pieces.push_back(p.Finish(names[i]));
+    }
+    return pieces;
+}
+
+ArtImage BuildingArt::TreasureMarker() {
+    ArtPainter p = ArtPainter::ForSprite();
+    // A red cross on the fog with a pin above it.
+    Pt c = p.Project(0.5, 0.5, 0.0);
+    cairo_t* cr = p.Cr();
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, 1.0, 0.5);
+    cairo_set_line_width(cr, 12.0);
+    cairo_move_to(cr, -34, -34);
+    cairo_line_to(cr, 34, 34);
+    cairo_move_to(cr, 34, -34);
+    cairo_line_to(cr, -34, 34);
+    cairo_restore(cr);
+    p.SetColor(Rgb::Hex(0xc7322b));
+    cairo_stroke(cr);
+    p.Cylinder(0.5, 0.5, 0.008, 0.0, 0.3, Dark);
+    p.Ball(0.5, 0.5, 0.36, 0.07, Rgb::Hex(0xe0443a));
+    return p.Finish(TreasureMarkerName());
+}

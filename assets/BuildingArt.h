@@ -1,0 +1,29 @@
+// The drawn buildings: one sprite per building type, the launch pad's empty pad, and the markers drawn
+// over the map (selection highlight pieces, treasure marker).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "assets/ArtImage.h"
+
+class BuildingArt {
+public:
+    // The building types that have their own drawing.
+    static const std::vector<std::string>& Types();
+    // The sprite of a building type; a type without its own drawing gets a plain workshop.
+    static ArtImage Sprite(const std::string& type);
+    static std::string Name(const std::string& type) { return "building/" + type; }
+
+    // The launch pad with no rocket on it.
+    static ArtImage EmptyPad();
+    static std::string EmptyPadName() { return "building/launch pad/empty"; }
+
+    // Selection highlight pieces in the order Floor, North, NorthEast, East, South, SouthWest, West.
+    // NorthEast is the back half of a ring around the cell, SouthWest the front half.
+    static std::vector<ArtImage> SelectPieces();
+    static const std::vector<std::string>& SelectPieceNames();
+
+    // The marker of a treasure map's target cell, shown over fog.
+    static ArtImage TreasureMarker();
+    static std::string TreasureMarkerName() { return "marker/treasure"; }
+};
