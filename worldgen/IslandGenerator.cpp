@@ -1,0 +1,181 @@
+#include "worldgen/IslandGenerator.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "worldgen/Truncate.h"
+
+namespace WorldGeneration {
+
+namespace {
+std::vector<std::vector<double>> Validate(std::optional<IslandGenerator::Grid>& grid) {
+    if (!grid) throw std::invalid_argument("Normalized cell value array cannot be null");
+    if (grid->empty()) throw std::invalid_argument("Normalized cell value array cannot be empty");
+    std::size_t width = 0;
+    for (std::size_t y = 0; y < grid->size(); ++y) {
+        const auto& row = (*grid)[y];
+        if (!row) throw std::invalid_argument("Normalized cell value array cannot contain null values");
+        if (y == 0) width = row->size();
+        if (row->size() != width) throw std::invalid_argument("Normalized cell value array rows have mismatched lengths");
+    }
+    std::vector<std::vector<double>> rows;
+    rows.reserve(grid->size());
+    for (auto& row : *grid) rows.push_back(std::move(*row));
+    return rows;
+}
+
+std::optional<IslandGenerator::Grid> Wrap(std::vector<std::vector<double>> rows) {
+    IslandGenerator::Grid grid;
+    grid.reserve(rows.size());
+    for (auto& row : rows) grid.emplace_back(std::move(row));
+    return grid;
+}
+} // namespace
+
+IslandGenerator::IslandGenerator(std::optional<Grid> grid, std::optional<WorldGeneration::TerrainGradient> gradient)
+    : values(Validate(grid)), terrainGradient(gradient ? std::move(*gradient) : WorldGeneration::TerrainGradient()) {}
+
+IslandGenerator::IslandGenerator(std::vector<std::vector<double>> rows, WorldGeneration::TerrainGradient gradient)
+    : IslandGenerator(Wrap(std::move(rows)), std::optional<WorldGeneration::TerrainGradient>(std::move(gradient))) {}
+
+void IslandGenerator::CheckBounds(int x, int y) const {
+    if (!IsCellInBounds(x, y)) throw std::out_of_range("Cell coordinates out of range");
+}
+
+double IslandGenerator::GetNormalizedCellValue(int x, int y) const {
+    CheckBounds(x, y);
+    return values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
+void IslandGenerator::SetNormalizedCellValue(int x, int y, double value) {
+    CheckBounds(x, y);
+    if (value < 0.0 || value > 1.0) throw std::out_of_range("Normalized cell value must be in range [0, 1]");
+    values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = value;
+}
+
+double IslandGenerator::MapNormalizedValueToTerrain(double v) const {
+    const double min = terrainGradient.Min(), max = terrainGradient.Max();
+    return min + (max - min) * v;
+}
+
+double IslandGenerator::MapTerrainToNormalizedValue(double t) const {
+    const double min = terrainGradient.Min(), max = terrainGradient.Max();
+    return (t - min) / (max - min);
+}
+
+double IslandGenerator::GetCellValue(int x, int y) const { return MapNormalizedValueToTerrain(GetNormalizedCellValue(x, y)); }
+
+void IslandGenerator::SetCellValue(int x, int y, double value) {
+    CheckBounds(x, y);
+    const double min = terrainGradient.Min(), max = terrainGradient.Max();
+    if (value < min || value > max) throw std::out_of_range(fmt::format("Terrain value must be in range [{0}, {1}]", min, max));
+    values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = MapTerrainToNormalizedValue(value);
+}
+
+double IslandGenerator::GetNormalizedWaterDepth(int x, int y) const {
+    const double min = terrainGradient.Min();
+    const double height = GetCellValue(x, y);
+    if (min == 0.0) return 0.0;
+    return std::min(height, 0.0) / min;
+}
+
+double IslandGenerator::GetNormalizedLandHeight(int x, int y) const {
+    const double max = terrainGradient.Max();
+    const double height = GetCellValue(x, y);
+    if (max == 0.0) return 0.0;
+    return std::max(height, 0.0) / max;
+}
+
+std::string IslandGenerator::GetTerrainLayer(int x, int y) const { return terrainGradient.ValueToLayerName(GetCellValue(x, y)); }
+
+bool IslandGenerator::IsCellEdge(int x, int y) const {
+    if (!IsCellInBounds(x, y) || !IsCellLand(x, y)) return false;
+    for (const Cell& o : s_AdjacentOffsets)
+        if (IsCellInBounds(x + o.x, y + o.y) && IsCellWater(x + o.x, y + o.y)) return true;
+    return false;
+}
+
+bool IslandGenerator::IsCellOutline(int x, int y) const {
+    if (!IsCellInBounds(x, y) || !IsCellWater(x, y)) return false;
+    for (const Cell& o : s_AdjacentOffsets)
+        if (IsCellInBounds(x + o.x, y + o.y) && IsCellLand(x + o.x, y + o.y)) return true;
+    return false;
+}
+
+std::vector<Cell> IslandGenerator::Cells() const {
+    std::vector<Cell> cells;
+    cells.reserve(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()));
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x) cells.push_back({x, y});
+    return cells;
+}
+
+std::vector<Cell> IslandGenerator::LandCells() const {
+    std::vector<Cell> cells;
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x)
+            if (IsCellLand(x, y)) cells.push_back({x, y});
+    return cells;
+}
+
+std::vector<Cell> IslandGenerator::EdgeCells() const {
+    std::vector<Cell> cells;
+    for (const Cell& c : LandCells())
+        if (IsCellEdge(c.x, c.y)) cells.push_back(c);
+    return cells;
+}
+
+std::vector<Cell> IslandGenerator::OutlineCells() const {
+    std::vector<Cell> cells;
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x)
+            if (IsCellOutline(x, y)) cells.push_back({x, y});
+    return cells;
+}
+
+int IslandGenerator::LandMasses() {
+    if (landMasses >= 0) return landMasses;
+    const int w = Width(), h = Height();
+    std::vector<char> pending(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+    for (const Cell& c : LandCells()) pending[at(c.x, c.y)] = 1;
+    int count = 0;
+    std::vector<Cell> stack;
+    for (const Cell& start : LandCells()) {
+        if (!pending[at(start.x, start.y)]) continue;
+        ++count;
+        pending[at(start.x, start.y)] = 0;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const Cell c = stack.back();
+            stack.pop_back();
+            for (const Cell& n : GetCellsInRange(c.x - 1, c.x + 1, c.y - 1, c.y + 1)) {
+                if (!pending[at(n.x, n.y)]) continue;
+                pending[at(n.x, n.y)] = 0;
+                stack.push_back(n);
+            }
+        }
+    }
+    landMasses = count;
+    return landMasses;
+}
+
+std::vector<Cell> IslandGenerator::GetCellsInRange(int minX, int maxX, int minY, int maxY) const {
+    std::vector<Cell> cells;
+    for (int x = std::max(minX, 0); x <= maxX && x < Width(); ++x)
+        for (int y = std::max(minY, 0); y <= maxY && y < Height(); ++y) cells.push_back({x, y});
+    return cells;
+}
+
+std::vector<Cell> IslandGenerator::GetCellsInRange(int x, int y, double radius) const {
+    const int a = Nymra::TruncToInt32(radius + 1.0);
+    std::vector<Cell> cells;
+    for (const Cell& c : GetCellsInRange(x - a, x + a, y - a, y + a)) {
+        const double dx = c.x - x, dy = c.y - y;
+        if (radius * radius >= dx * dx + dy * dy) cells.push_back(c);
+    }
+    return cells;
+}
+
+} // namespace WorldGeneration
