@@ -1,6 +1,8 @@
 // ResourceModifier: a revenue and/or efficiency bonus on one resource type, timed or perpetual.
 #pragma once
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ public:
     ResourceModifier(const ResourceModifier& original) = default;
 
     bool AffectsComponent(const std::string& componentType) const;
+
+    static void Save(std::ostream& stream, const ResourceModifier& modifier);
+    static std::shared_ptr<ResourceModifier> Load(std::istream& stream);
 };
 
 // Modifiers are compared by identity: the pool lists the very objects it was given.

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
+#include "persistence/Serializer.h"
 
 bool ResourceModifier::AffectsComponent(const std::string& componentType) const {
     return efficiencyWhiteList.empty() ||
@@ -234,4 +235,67 @@ void ResourceModifiers::ProgressTime(double seconds) {
         if (log) Log::Print("(ResourceModifiers.ProgressTime) Removing " + mod->name + " from " + DisplayName(type));
         RemoveModifier(type, mod);
     }
+}
+
+void ResourceModifier::Save(std::ostream& stream, const ResourceModifier& modifier) {
+    using Corvex::Serialization::Serializer;
+    auto lock = Serializer::Lock();
+    Serializer::Serialize(stream, modifier.name);
+    Serializer::Serialize(stream, modifier.type);
+    Serializer::Serialize(stream, modifier.perpetual);
+    Serializer::Serialize(stream, modifier.remainingTime);
+    Serializer::Serialize(stream, modifier.revenueBonus);
+    Serializer::Serialize(stream, modifier.efficiencyBonus);
+    Serializer::SerializeCollection(stream, modifier.efficiencyWhiteList, Serializer::Write{});
+}
+
+std::shared_ptr<ResourceModifier> ResourceModifier::Load(std::istream& stream) {
+    using Corvex::Serialization::Serializer;
+    auto lock = Serializer::Lock();
+    auto mod = std::make_shared<ResourceModifier>();
+    mod->name = Serializer::DeserializeToString(stream).value_or("");
+    mod->type = Serializer::DeserializeToString(stream).value_or("");
+    mod->perpetual = Serializer::DeserializeToBool(stream);
+    mod->remainingTime = Serializer::DeserializeToFloat(stream);
+    mod->revenueBonus = Serializer::DeserializeToFloat(stream);
+    mod->efficiencyBonus = Serializer::DeserializeToFloat(stream);
+    auto whiteList = Serializer::DeserializeToList(
+        stream, [](std::istream& s) { return Serializer::DeserializeToString(s).value_or(""); });
+    if (whiteList) mod->efficiencyWhiteList = std::move(*whiteList);
+    return mod;
+}
+
+void ResourceModifiers::Save(std::ostream& stream, const ResourceModifiers& modifiers) {
+    using Corvex::Serialization::Serializer;
+    Serializer::SerializeDictionary(stream, modifiers.modifiers, Serializer::Write{},
+                                    [](std::ostream& s, const ModifierList& list) {
+                                        Serializer::SerializeCollection(
+                                            s, list, [](std::ostream& e, const ResourceModifierPtr& m) {
+                                                ResourceModifier::Save(e, *m);
+                                            });
+                                    });
+}
+
+std::unique_ptr<ResourceModifiers> ResourceModifiers::Load(std::istream& stream) {
+    using Corvex::Serialization::Serializer;
+    auto lock = Serializer::Lock();
+    if (log) Log::Print("(ResourceModifiers.Load) Loading Modifiers!");
+    auto loaded = std::make_unique<ResourceModifiers>();
+    Serializer::DeserializeToDict(
+        stream, [](std::istream& s) { return Serializer::DeserializeToString(s).value_or(""); },
+        [](std::istream& s) {
+            auto list = Serializer::DeserializeToList(s, &ResourceModifier::Load);
+            return list ? std::move(*list) : ModifierList{};
+        },
+        [&loaded](std::string&& type, ModifierList&& list) {
+            if (loaded->FindList(type)) return false;
+            loaded->modifiers.emplace_back(std::move(type), std::move(list));
+            return true;
+        });
+    for (const auto& [type, list] : loaded->modifiers)
+        for (const auto& mod : list) {
+            if (log) Log::Print("(ResourceModifiers.Load)     {0}: {1}", loaded->DisplayName(type), mod->name);
+            loaded->AddEfficiencyBonus(type, *mod);
+        }
+    return loaded;
 }

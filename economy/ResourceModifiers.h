@@ -1,7 +1,9 @@
 // ResourceModifiers: the active modifiers per resource type, the modified resource copies and the
 // capacities after modifiers that the network simulation starts from.
 #pragma once
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -10,10 +12,6 @@
 #include "economy/Resource.h"
 #include "economy/ResourceModifier.h"
 #include "economy/StockPile.h"
-
-namespace Corvex::Serialization {
-class Serializer;
-}
 
 class ResourceModifiers {
 public:
@@ -60,8 +58,8 @@ public:
     const std::vector<std::pair<std::string, ModifierList>>& All() const { return modifiers; }
 
     // Only the modifiers are saved; copies and modified capacities are rebuilt.
-    static void Save(Corvex::Serialization::Serializer& stream, const ResourceModifiers& modifiers);
-    static std::unique_ptr<ResourceModifiers> Load(Corvex::Serialization::Serializer& stream);
+    static void Save(std::ostream& stream, const ResourceModifiers& modifiers);
+    static std::unique_ptr<ResourceModifiers> Load(std::istream& stream);
 
 private:
     ModifierList* FindList(const std::string& type);

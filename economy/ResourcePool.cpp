@@ -2,6 +2,7 @@
 
 #include "economy/ResourceNetworkValues.h"
 #include "economy/ResourcesData.h"
+#include "persistence/Serializer.h"
 
 namespace {
 struct PoolState {
@@ -143,4 +144,24 @@ void ResourcePool::ClearAll() {
     ResourceDiscoveredEvent.Clear();
     IncomeEvent.Clear();
     state.income.Clear();
+}
+
+void ResourcePool::Data::Save(std::ostream& stream, const Data* data) {
+    using Corvex::Serialization::Serializer;
+    auto lock = Serializer::Lock();
+    Serializer::Serialize(stream, data != nullptr);
+    if (!data) return;
+    StockPile::Save(stream, data->Assets);
+    ResourceModifiers::Save(stream, *data->Modifiers);
+}
+
+std::unique_ptr<ResourcePool::Data> ResourcePool::Data::Load(std::istream& stream, bool wideAmounts) {
+    using Corvex::Serialization::Serializer;
+    auto lock = Serializer::Lock();
+    auto data = std::make_unique<Data>();
+    if (Serializer::DeserializeToBool(stream)) {
+        data->Assets = StockPile::Load(stream, wideAmounts);
+        data->Modifiers = ResourceModifiers::Load(stream);
+    }
+    return data;
 }

@@ -1,6 +1,8 @@
 // ResourcePool: the session's one economy (assets, capacities, modifiers, current network evaluation).
 #pragma once
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,10 +11,6 @@
 #include "economy/StockPile.h"
 
 class ResourceNetworkValues;
-
-namespace Corvex::Serialization {
-class Serializer;
-}
 
 class ResourcePool {
 public:
@@ -30,8 +28,8 @@ public:
 
         // Assets and modifiers only; capacities are rebuilt by the buildings loaded next.
         // wideAmounts: whether the file stores 8-byte stock amounts (see Stock::HasWideAmounts).
-        static void Save(Corvex::Serialization::Serializer& stream, const Data* data);
-        static std::unique_ptr<Data> Load(Corvex::Serialization::Serializer& stream, bool wideAmounts);
+        static void Save(std::ostream& stream, const Data* data);
+        static std::unique_ptr<Data> Load(std::istream& stream, bool wideAmounts);
     };
 
     static Data& DataModel();

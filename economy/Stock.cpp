@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "economy/Resource.h"
+#include "persistence/Serializer.h"
 
 namespace {
 template <class Int>
@@ -24,3 +25,23 @@ std::int32_t Stock::Count() const { return Truncate<std::int32_t>(amount); }
 std::int64_t Stock::CountLong() const { return Truncate<std::int64_t>(amount); }
 
 std::string Stock::ToString() const { return fmt::format("[{0},{1}]", resource, amount); }
+
+bool Stock::HasWideAmounts(int major, int minor, int patch) {
+    const bool older = major <= 0 || (major == 1 && minor <= 0) || (major == 1 && minor == 1 && patch < 6);
+    return !older;
+}
+
+void Stock::Save(std::ostream& stream, const Stock& stock) {
+    auto lock = Corvex::Serialization::Serializer::Lock();
+    Corvex::Serialization::Serializer::Serialize(stream, stock.resource);
+    Corvex::Serialization::Serializer::Serialize(stream, stock.amount);
+}
+
+Stock Stock::Load(std::istream& stream, bool wideAmounts) {
+    using Corvex::Serialization::Serializer;
+    auto lock = Serializer::Lock();
+    std::string type = Serializer::DeserializeToString(stream).value_or("");
+    const double amount = wideAmounts ? Serializer::DeserializeToDouble(stream)
+                                      : static_cast<double>(Serializer::DeserializeToFloat(stream));
+    return Stock(std::move(type), amount);
+}

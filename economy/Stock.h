@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <istream>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -25,6 +27,11 @@ public:
     std::int64_t CountLong() const;
 
     std::string ToString() const;
+
+    // Files written before version 1.1.6 store amounts as 4-byte floats, later ones as 8-byte doubles.
+    static bool HasWideAmounts(int major, int minor, int patch);
+    static void Save(std::ostream& stream, const Stock& stock);
+    static Stock Load(std::istream& stream, bool wideAmounts);
 
     Stock operator-() const { return Stock(resource, -amount); }
     friend Stock operator+(const Stock& a, double b) { return Stock(a.resource, a.amount + b); }

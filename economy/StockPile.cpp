@@ -1,5 +1,7 @@
 #include "economy/StockPile.h"
 
+#include "persistence/Serializer.h"
+
 Stock StockPile::operator[](const std::string& resource) const {
     auto it = index.find(resource);
     if (it == index.end()) return Stock(resource, 0.0);
@@ -54,4 +56,29 @@ void StockPile::Clear() {
     keys.clear();
     stocks.clear();
     index.clear();
+}
+
+void StockPile::Save(std::ostream& stream, const StockPile& stockpile) {
+    using Corvex::Serialization::Serializer;
+    auto lock = Serializer::Lock();
+    Serializer::Serialize(stream, stockpile.name);
+    std::vector<std::pair<std::string, Stock>> entries;
+    entries.reserve(stockpile.stocks.size());
+    for (std::size_t i = 0; i < stockpile.stocks.size(); ++i) entries.emplace_back(stockpile.keys[i], stockpile.stocks[i]);
+    Serializer::SerializeDictionary(stream, entries, Serializer::Write{}, &Stock::Save);
+}
+
+StockPile StockPile::Load(std::istream& stream, bool wideAmounts) {
+    using Corvex::Serialization::Serializer;
+    auto lock = Serializer::Lock();
+    StockPile pile(Serializer::DeserializeToString(stream).value_or(""));
+    Serializer::DeserializeToDict(
+        stream, [](std::istream& s) { return Serializer::DeserializeToString(s).value_or(""); },
+        [wideAmounts](std::istream& s) { return Stock::Load(s, wideAmounts); },
+        [&pile](std::string&& key, Stock&& value) {
+            if (pile.Contains(key)) return false;
+            pile.Set(key, std::move(value));
+            return true;
+        });
+    return pile;
 }

@@ -1,6 +1,8 @@
 // StockPile: a named map from resource type to Stock that enumerates in insertion order.
 #pragma once
 #include <cstddef>
+#include <istream>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +40,10 @@ public:
     std::vector<Stock>::const_iterator end() const { return stocks.end(); }
     // The key of the i-th entry (the same as its stock's name in every use the game makes).
     const std::string& KeyAt(std::size_t i) const { return keys[i]; }
+
+    static void Save(std::ostream& stream, const StockPile& stockpile);
+    // wideAmounts: see Stock::HasWideAmounts.
+    static StockPile Load(std::istream& stream, bool wideAmounts);
 
 private:
     std::string name;
