@@ -1,5 +1,7 @@
 #include "engine/Platform.h"
 
+#include "core/Log.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -10,6 +12,7 @@ std::filesystem::path overridePath;
 std::filesystem::path preferencePath;
 std::filesystem::path resolved;
 std::string backendName = "headless";
+bool usedExecutableFolder = false;
 
 std::filesystem::path ExecutableFolder() {
     std::error_code error;
@@ -25,6 +28,7 @@ std::filesystem::path Resolve() {
         return std::filesystem::path(xdg) / "Skerry" / "Skerry";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "Skerry" / "Skerry";
+    usedExecutableFolder = true;
     return ExecutableFolder() / "SkerryData";
 }
 } // namespace
@@ -36,9 +40,13 @@ void Platform::SetBackendName(std::string name) { backendName = std::move(name);
 
 const std::filesystem::path& Platform::PersistentDataPath() {
     if (resolved.empty()) {
+        usedExecutableFolder = false;
         resolved = Resolve();
         std::error_code error;
         std::filesystem::create_directories(resolved, error);
+        // Logged after the folder is set: the developer log itself lives in it.
+        if (usedExecutableFolder)
+            Log::Print("(Platform.PersistentDataPath) No preference folder; using {0}", resolved.string());
     }
     return resolved;
 }

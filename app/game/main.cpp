@@ -1,7 +1,116 @@
-// skerry: the game.
-#include "core/Log.h"
+// skerry: the game, in a window, headless (--headless) or rendering a screenshot (--screenshot).
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-int main() {
-    Log::Print("Skerry");
+#include "GameOptions.h"
+#include "core/DesignerData.h"
+#include "core/LaunchOptions.h"
+#include "core/Log.h"
+#include "core/Scenes.h"
+#include "engine/Application.h"
+#include "engine/Platform.h"
+#include "engine/RandomSource.h"
+#include "engine/SceneLoader.h"
+#include "engine/Settings.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "engine/headless/NullRenderer.h"
+#ifdef SKERRY_HAS_SDL
+#include "engine/sdl/SdlBackend.h"
+#endif
+
+namespace {
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+void Prepare(const GameOptions& options) {
+    if (options.designerData) DesignerData::SetFolder(*options.designerData);
+#ifdef SKERRY_HAS_SDL
+    engine::sdl::PreparePlatform();
+    if (options.font) engine::sdl::SetFontPath(*options.font);
+#endif
+    if (options.dataDir) engine::Platform::SetPersistentDataPath(*options.dataDir);
+    engine::Settings::Reload();
+    engine::RandomSource::SeedFromTime();
+
+    LaunchOptions::Current() = options.launch;
+    // A new game is a first-time player's start, decided before any scene looks at the store.
+    if (options.launch.newGame) engine::Settings::SetInt("FirstTimePlayer", 1);
+
+    Scenes::RegisterAll();
+}
+
+int RunHeadless(const GameOptions& options, engine::Renderer* renderer, int defaultFrames) {
+    engine::headless::HeadlessLoop loop(FrameSeconds, renderer);
+    engine::SceneLoader::LoadNow(Scenes::LoadingSceneIndex);
+    loop.Run(options.frames > 0 ? options.frames : defaultFrames);
     return 0;
+}
+
+int Run(const GameOptions& options) {
+    Prepare(options);
+    switch (options.mode) {
+    case GameOptions::Mode::Headless: {
+        engine::headless::NullRenderer renderer({static_cast<float>(options.width), static_cast<float>(options.height)});
+        const int status = RunHeadless(options, &renderer, 600);
+        engine::Application::Shutdown();
+        return status;
+    }
+    case GameOptions::Mode::Screenshot: {
+#ifdef SKERRY_HAS_SDL
+        auto renderer = engine::sdl::CreateOffscreenRenderer(options.width, options.height);
+        if (!renderer) return 1;
+        RunHeadless(options, renderer.get(), 120);
+        const bool saved = renderer->SavePng(options.screenshotFile);
+        engine::Application::Shutdown();
+        engine::Application::SetRenderer(nullptr);
+        if (!saved) {
+            Log::PrintError("(Skerry.Screenshot) Could not write {0}", options.screenshotFile.string());
+            return 1;
+        }
+        Log::Print("(Skerry.Screenshot) Wrote {0}", options.screenshotFile.string());
+        return 0;
+#else
+        std::fprintf(stderr, "skerry: this build has no renderer for screenshots\n");
+        return 1;
+#endif
+    }
+    case GameOptions::Mode::Window: {
+#ifdef SKERRY_HAS_SDL
+        engine::SceneLoader::LoadNow(Scenes::LoadingSceneIndex);
+        engine::sdl::WindowOptions window;
+        window.width = options.width;
+        window.height = options.height;
+        window.maxFrames = options.frames;
+        return engine::sdl::RunWindowed(window);
+#else
+        std::fprintf(stderr, "skerry: this build has no window; use --headless\n");
+        return 1;
+#endif
+    }
+    }
+    return 1;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    try {
+        options = GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skerry: %s\n\n%s", e.what(), GameOptions::Usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(GameOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        // Designer-data errors name the file, the entry and what is wrong; nothing is saved after one.
+        std::fprintf(stderr, "skerry: %s\n", e.what());
+        Log::PrintError("(Skerry.Main) Stopped: {0}", e.what());
+        return 1;
+    }
 }

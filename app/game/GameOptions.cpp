@@ -1,0 +1,102 @@
+#include "GameOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace {
+class Reader {
+public:
+    explicit Reader(const std::vector<std::string>& arguments) : arguments(arguments) {}
+    bool Done() const { return next >= arguments.size(); }
+    const std::string& Take() { return arguments[next++]; }
+    const std::string& Value(const std::string& flag) {
+        if (Done()) throw std::invalid_argument(flag + " needs a value");
+        return Take();
+    }
+
+private:
+    const std::vector<std::string>& arguments;
+    std::size_t next = 0;
+};
+
+template <class T>
+T Number(const std::string& flag, const std::string& text) {
+    T value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        throw std::invalid_argument(flag + ": \"" + text + "\" is not a number");
+    return value;
+}
+
+int Positive(const std::string& flag, const std::string& text) {
+    const int value = Number<int>(flag, text);
+    if (value <= 0) throw std::invalid_argument(flag + " must be positive");
+    return value;
+}
+} // namespace
+
+GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
+    GameOptions options;
+    Reader in(arguments);
+    // One entry per flag, so new flags are one line each.
+    const std::map<std::string, std::function<void(const std::string&)>> flags = {
+        {"--headless", [&](const std::string&) { options.mode = Mode::Headless; }},
+        {"--screenshot",
+         [&](const std::string& f) {
+             options.mode = Mode::Screenshot;
+             options.screenshotFile = in.Value(f);
+         }},
+        {"--frames", [&](const std::string& f) { options.frames = Positive(f, in.Value(f)); }},
+        {"--size",
+         [&](const std::string& f) {
+             const std::string& size = in.Value(f);
+             const auto x = size.find('x');
+             if (x == std::string::npos) throw std::invalid_argument(f + " takes WIDTHxHEIGHT, e.g. 540x960");
+             options.width = Positive(f, size.substr(0, x));
+             options.height = Positive(f, size.substr(x + 1));
+             if (options.width > 8192 || options.height > 8192) throw std::invalid_argument(f + " is too large");
+         }},
+        {"--data", [&](const std::string& f) { options.designerData = in.Value(f); }},
+        {"--data-dir", [&](const std::string& f) { options.dataDir = in.Value(f); }},
+        {"--font", [&](const std::string& f) { options.font = in.Value(f); }},
+        {"--new-game", [&](const std::string&) { options.launch.newGame = true; }},
+        {"--seed", [&](const std::string& f) { options.launch.seed = Number<std::uint32_t>(f, in.Value(f)); }},
+        {"--reveal", [&](const std::string&) { options.launch.reveal = true; }},
+        {"--camera",
+         [&](const std::string& f) {
+             options.launch.hasCamera = true;
+             options.launch.cameraPosition.x = Number<float>(f, in.Value(f));
+             options.launch.cameraPosition.y = Number<float>(f, in.Value(f));
+             options.launch.cameraZoom = Number<float>(f, in.Value(f));
+             if (!(options.launch.cameraZoom > 0.0f)) throw std::invalid_argument(f + ": the zoom must be positive");
+         }},
+        {"--help", [&](const std::string&) { options.help = true; }},
+        {"-h", [&](const std::string&) { options.help = true; }},
+    };
+    while (!in.Done()) {
+        const std::string flag = in.Take();
+        const auto found = flags.find(flag);
+        if (found == flags.end()) throw std::invalid_argument("unknown option " + flag);
+        found->second(flag);
+    }
+    return options;
+}
+
+std::string GameOptions::Usage() {
+    return "usage: skerry [options]\n"
+           "  (no options)              play in a window\n"
+           "  --headless --frames N     run N frames without a window (default 600) and print the log\n"
+           "  --screenshot FILE         render without a window and save a PNG of the last frame\n"
+           "      [--frames N]          frames to run first (default 120)\n"
+           "      [--size WxH]          picture size (default 540x960)\n"
+           "  --frames N                (window) close after N frames\n"
+           "  --data DIR                designer data folder (default: the source tree's data/)\n"
+           "  --data-dir DIR            folder for saves, settings and logs (also $SKERRY_DATA_DIR)\n"
+           "  --font FILE               TrueType font for text (also $SKERRY_FONT)\n"
+           "  --new-game                start as a first-time player (a new world)\n"
+           "  --seed S                  the new world's seed\n"
+           "  --reveal                  explore every tile once the world is made\n"
+           "  --camera X Y ZOOM         where the camera starts (world position, orthographic size)\n";
+}

@@ -1,0 +1,26 @@
+// The skerry command line: what to run (window, headless, screenshot) and the launch options of the game.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/LaunchOptions.h"
+
+struct GameOptions {
+    enum class Mode { Window, Headless, Screenshot };
+    Mode mode = Mode::Window;
+    int frames = 0; // 0: the mode's default (window: until closed; headless: 600; screenshot: 120)
+    std::filesystem::path screenshotFile;
+    int width = 540;
+    int height = 960;
+    std::optional<std::filesystem::path> designerData; // --data DIR
+    std::optional<std::filesystem::path> dataDir;      // --data-dir DIR
+    std::optional<std::filesystem::path> font;         // --font FILE
+    LaunchOptions launch;
+    bool help = false;
+
+    // Throws std::invalid_argument with a message for the user on a bad command line.
+    static GameOptions Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+};

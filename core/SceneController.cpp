@@ -1,0 +1,264 @@
+#include "core/SceneController.h"
+
+#include <fmt/format.h>
+
+#include "core/LaunchOptions.h"
+#include "core/Log.h"
+#include "core/MainGameLoop.h"
+#include "core/Timer.h"
+#include "economy/ResourcePool.h"
+#include "engine/Clock.h"
+#include "engine/RandomSource.h"
+#include "engine/Scene.h"
+#include "engine/SceneLoader.h"
+#include "engine/Settings.h"
+#include "map/Map.h"
+#include "persistence/IdleTime.h"
+#include "persistence/ReturningPlayerMessage.h"
+#include "progression/Exploration.h"
+#include "progression/FreeChest.h"
+#include "progression/Inventory.h"
+#include "progression/Objectives.h"
+#include "audio/AudioUI.h"
+#include "ui/Notifications.h"
+#include "ui/TutorialHandler.h"
+#include "ui/menu_ContextControllerNEW.h"
+
+using Corvex::StateMachine::IState;
+
+SceneController* SceneController::Instance() {
+    if (instance) return instance;
+    if (engine::Scene* scene = engine::SceneLoader::Current())
+        if (engine::SceneObject* object = scene->FindWithTag("GameController"))
+            return object->GetComponent<SceneController>();
+    return nullptr;
+}
+
+// The game ticker is the one timers bind to when given none.
+Corvex::Ticker& SceneController::Tick1() { return Corvex::Timer::GameTicker(); }
+
+Corvex::Ticker& SceneController::UITick1() {
+    static Corvex::Ticker ticker;
+    return ticker;
+}
+
+std::string SceneController::CurrentState() {
+    return gameStateMachine && gameStateMachine->Current() ? gameStateMachine->Current()->StateKey() : "";
+}
+
+std::string SceneController::CurrentMenuState() {
+    return menuState && menuState->Current() ? menuState->Current()->StateKey() : "";
+}
+
+void SceneController::TransitionToGameState(IState* state) {
+    if (gameStateMachine) gameStateMachine->TransitionTo(state);
+}
+
+void SceneController::TransitionToMenuState(IState* state) {
+    if (!menuState) return;
+    if (state) {
+        menuState->TransitionTo(state);
+        AudioUI::PlayPanelUp();
+        return;
+    }
+    if (menuState->Current()) AudioUI::PlayPanelDown();
+    menuState->TransitionTo(std::string());
+}
+
+void SceneController::TransitionToMenuStateKey(const std::string& stateKey) {
+    if (!menuState) return;
+    if (stateKey.empty()) {
+        TransitionToMenuState(nullptr);
+        return;
+    }
+    menuState->TransitionTo(stateKey); // an unregistered key throws the machine's not-found error
+    if (menuState->Current()) AudioUI::PlayPanelUp();
+}
+
+void SceneController::OnCreate() {
+    instance = this;
+    if (!sceneStarted) {
+        sceneStarted = true;
+        Init();
+        if (Game::GameStarted) runStart = true;
+    }
+    Game::GameStarted = true;
+}
+
+void SceneController::Init() {
+    if (engine::Settings::GetInt("FirstTimePlayer", 1) == 1) {
+        engine::Settings::SetInt("FirstTimePlayer", 0);
+        Log::Print("(SceneController.Init) New player! Creating a new world.");
+        CreateNewWorld();
+        Game::Session = std::make_unique<Game::Data>();
+    } else {
+        Log::Print("(SceneController.Init) Returning player! Loading the saved world.");
+        LoadSavedWorld();
+    }
+    Log::Print("(SceneController.Init) World seed: {0}",
+               static_cast<std::uint32_t>(engine::Settings::GetInt("Seed", 0)));
+
+    gameStateMachine = std::make_unique<StateMachineType>(nullptr, nullptr);
+    gameStateMachine->TransitionTo(MainGameLoop::Instance());
+
+    menuState = std::make_unique<StateMachineType>(nullptr, nullptr);
+    if (auto* contextMenu = menu_ContextControllerNEW::Instance()) menuState->Add(contextMenu);
+}
+
+void SceneController::CreateNewWorld() {
+    ResourcePool::SetDataModel(std::make_unique<ResourcePool::Data>());
+    ResourcePool::AddAsset(Stock("workers", 250));
+    ResourcePool::AddAsset(Stock("food", 8000));
+    ResourcePool::AddAsset(Stock("lumber", 7000));
+
+    const LaunchOptions& launch = LaunchOptions::Current();
+    const int seed = launch.seed ? static_cast<int>(*launch.seed) : engine::RandomSource::Range(0, 2147483647);
+    engine::Settings::SetInt("Seed", seed);
+
+    // waits for World: World::Generate(engine::Settings::GetInt("Seed", 0))
+    Map::RenderFinalWorld();
+    // waits for World and PlayerControls: PlayerControls::CenterCameraOnMapTileInstantly(Map::GetMapTile(World::startPosition))
+}
+
+void SceneController::LoadSavedWorld() {
+    // waits for World: World::Generate(engine::Settings::GetInt("Seed", 0)) comes first, the saved data over it
+    loadingStatus = Game::LoadAll();
+    Map::RenderFinalWorld();
+}
+
+void SceneController::OnFirstFrame() {
+    if (sceneInit) return;
+    sceneInit = true;
+    Map::SetSceneInitialized(true);
+    if (runStart) OnGameEnter();
+}
+
+void SceneController::OnGameEnter() {
+    if (IsLoadingFailure(loadingStatus)) {
+        Notifications::DisplayNotificationLoadingFailure(loadingStatus);
+        return;
+    }
+    if (!sceneStarted) {
+        sceneStarted = true;
+        Init();
+    }
+    Log::Print("(SceneController.OnGameEnter) Game enter!");
+
+    if (!Game::Session) Game::TryLoadGameData();
+    if (!Game::Session) {
+        Log::PrintError("(SceneController.OnGameEnter) Critical error! Session is null!");
+        return;
+    }
+    Game::Data& session = *Game::Session;
+    session.LastResume = engine::Clock::UtcNow();
+    const engine::TimeSpan idleTimeElapsed = session.IdleTimeElapsed();
+    session.TotalIdleTime = session.TotalIdleTime + idleTimeElapsed;
+
+    IdleTime::UpdateIdleTime(idleTimeElapsed);
+
+    // One advance by the credited time, in the main loop's order; the main-loop event is not raised for it.
+    const float seconds = static_cast<float>(IdleTime::LastIdleTime().TotalSeconds());
+    ResourcePool::ProgressTime(seconds);
+    Exploration::Update(seconds);
+    FreeChest::UpdateCooldown(seconds);
+
+    if (idleTimeElapsed.TotalMinutes() >= 6.0 && TutorialHandler::TutorialComplete() &&
+        loadingStatus == LoadingStatus::Successful) {
+        ReturningPlayerMessage::ShowWelcomeMessage(ResourcePool::Income());
+    } else {
+        // waits for PlayerInput: PlayerInput::TransitionTo(PlayerInput::PlayState)
+        TutorialHandler::StartScene();
+    }
+
+    Log::Print("(SceneController.OnGameEnter) Idle time elapsed:{0}", idleTimeElapsed.TotalSeconds());
+    Log::Print("(SceneController.OnGameEnter) First play session: " + FormatFirstPlay(session.FirstPlay));
+}
+
+void SceneController::OnGameExit() {
+    Log::Print("(SceneController.OnGameExit) Game exit!");
+    if (!SaveData || IsLoadingFailure(loadingStatus)) return;
+    if (!Game::Session) return; // nothing to stamp: play was never entered
+    Game::Data& session = *Game::Session;
+    session.LastPause = engine::Clock::UtcNow();
+    session.TotalGameTime = session.TotalGameTime + (session.LastPause - session.LastResume);
+    Game::SaveAll();
+}
+
+void SceneController::Update() {
+    Tick1().Tick();
+    if (gameStateMachine) gameStateMachine->Update();
+    if (menuState) menuState->Update();
+}
+
+void SceneController::LateUpdate() { UITick1().Tick(); }
+
+void SceneController::OnPause() {
+    if (!sceneStarted) return;
+    OnGameExit();
+}
+
+void SceneController::OnResume() {
+    if (!sceneStarted) return;
+    OnGameEnter();
+}
+
+void SceneController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SceneController::Reload(bool saveData) {
+    SceneController* controller = Instance();
+    if (!controller) return;
+    Log::Print("$(SceneController.Reload) Reloading scene!");
+    if (saveData) controller->OnGameExit();
+
+    Game::ClearSession();
+    ResourcePool::ClearAll();
+    // waits for Buildings: Buildings::ClearAll(), Building::ClearAll()
+    // waits for Researches: Researches::ClearAll()
+    Exploration::ClearAll();
+    Inventory::ClearAll();
+    IdleTime::ClearAll();
+    FreeChest::ClearAll();
+    Objectives::ClearAll();
+
+    sceneStarted = false;
+    sceneInit = false;
+
+    // waits for PlayerInput: PlayerInput::TransitionTo(nullptr)
+    if (gameStateMachine) gameStateMachine->TransitionTo(std::string());
+    if (menuState) menuState->TransitionTo(std::string());
+
+    Tick1().Clear();
+    UITick1().Clear();
+
+    // waits for ManualHarvest: ManualHarvest::Reset()
+    Map::Reset(true);
+
+    engine::SceneLoader::LoadScene(0);
+}
+
+void SceneController::ClearProcessState() {
+    instance = nullptr;
+    sceneStarted = false;
+    sceneInit = false;
+    SaveData = true;
+    gameStateMachine.reset();
+    menuState.reset();
+    Tick1().Clear();
+    UITick1().Clear();
+    MainGameLoop::MainGameLoopEvent.Clear();
+}
+
+std::string SceneController::FormatFirstPlay(engine::DateTime time) {
+    static constexpr const char* Weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                               "Thursday", "Friday", "Saturday"};
+    static constexpr const char* Months[] = {"Jan", "Feb", "Mar",  "Apr", "May", "June",
+                                             "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
+    const int hour = time.Hour();
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    const int minute = time.Minute();
+    const std::string minutes = minute < 10 ? "0" + std::to_string(minute) : std::to_string(minute);
+    return fmt::format("{0}, {1} {2}, ", Weekdays[time.DayOfWeek()], Months[time.Month() - 1], time.Day()) +
+           fmt::format("{0}:{1} {2}", hour12, minutes, hour < 12 ? "am" : "pm");
+}

@@ -1,0 +1,69 @@
+// The game scene's session controller: start-up of a new or restored world, the two tickers, the game and
+// menu state machines, entering and leaving play, and the reload back to the loading scene.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/StateMachine.h"
+#include "core/Ticker.h"
+#include "engine/Component.h"
+#include "persistence/Game.h"
+
+class SceneController : public engine::Component {
+public:
+    using StateMachineType = Corvex::StateMachine::StateMachine<Corvex::StateMachine::IState>;
+
+    // The registered controller, else the one on the object tagged "GameController".
+    static SceneController* Instance();
+
+    static inline bool SaveData = true;
+    static bool SceneStarted() { return sceneStarted; }
+    static bool SceneInitialized() { return sceneInit; }
+
+    static Corvex::Ticker& Tick1();
+    static Corvex::Ticker& UITick1();
+    static StateMachineType* GameStateMachine() { return gameStateMachine.get(); }
+    static StateMachineType* MenuState() { return menuState.get(); }
+
+    // StateKey of the current state, "" when there is none.
+    static std::string CurrentState();
+    static std::string CurrentMenuState();
+    static void TransitionToGameState(Corvex::StateMachine::IState* state);
+    static void TransitionToMenuState(Corvex::StateMachine::IState* state);
+    static void TransitionToMenuStateKey(const std::string& stateKey);
+
+    static void Reload(bool saveData);
+
+    void OnGameEnter();
+    void OnGameExit();
+    LoadingStatus GetLoadingStatus() const { return loadingStatus; }
+    bool RunStart() const { return runStart; }
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnPause() override;
+    void OnResume() override;
+    void OnDestroy() override;
+
+    // Back to a fresh process's session state (tests and the console start over with it).
+    static void ClearProcessState();
+
+    // "First play session" text: weekday, month abbreviation, day, 12-hour time.
+    static std::string FormatFirstPlay(engine::DateTime time);
+
+private:
+    void Init();
+    void CreateNewWorld();
+    void LoadSavedWorld();
+
+    static inline SceneController* instance = nullptr;
+    static inline bool sceneStarted = false;
+    static inline bool sceneInit = false;
+    static inline std::unique_ptr<StateMachineType> gameStateMachine;
+    static inline std::unique_ptr<StateMachineType> menuState;
+
+    bool runStart = false;
+    LoadingStatus loadingStatus = LoadingStatus::NotApplicable;
+};

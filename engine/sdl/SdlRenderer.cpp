@@ -1,0 +1,173 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "core/Log.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace engine::sdl {
+
+namespace {
+SDL_FRect ToSdl(const Rect& r) { return SDL_FRect{r.x, r.y, r.width, r.height}; }
+std::uint32_t Pack(Color c) {
+    return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer(renderer), surface(surface) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, up] : textures) SDL_DestroyTexture(up.texture);
+    for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
+    for (auto& [size, font] : fonts)
+        if (font) TTF_CloseFont(font);
+    SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+Vec2 SdlRenderer::OutputSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    ++frame;
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+}
+
+SDL_Texture* SdlRenderer::Upload(TextureId id) {
+    const auto* pixels = Texture::Pixels(id);
+    if (!pixels) return nullptr;
+    Uploaded& up = textures[id];
+    const std::uint32_t revision = Texture::Revision(id);
+    if (up.texture && up.revision == revision) return up.texture;
+    const int w = Texture::Width(id);
+    const int h = Texture::Height(id);
+    if (!up.texture) {
+        up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!up.texture) {
+            textures.erase(id);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(up.texture, nullptr, pixels->data(), w * 4);
+    up.revision = revision;
+    return up.texture;
+}
+
+void SdlRenderer::DrawTexture(TextureId id, const Rect& source, const Rect& destination, float angle, Color tint,
+                              bool flipX) {
+    SDL_Texture* texture = Upload(id);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                       static_cast<int>(source.height)};
+    const SDL_FRect dst = ToSdl(destination);
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, static_cast<double>(angle), nullptr,
+                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::FillRect(const Rect& destination, Color color) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    const SDL_FRect r = ToSdl(destination);
+    SDL_RenderFillRectF(renderer, &r);
+}
+
+TTF_Font* SdlRenderer::Font(int pixelSize) {
+    const auto found = fonts.find(pixelSize);
+    if (found != fonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(FontPath().c_str(), pixelSize);
+    if (!font && !fontMissingReported) {
+        fontMissingReported = true;
+        Log::PrintError("(SdlRenderer.Font) No font at {0}: {1}", FontPath().string(), TTF_GetError());
+    }
+    fonts[pixelSize] = font;
+    return font;
+}
+
+Vec2 SdlRenderer::MeasureText(std::string_view text, float pixelSize) {
+    const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    TTF_Font* font = Font(size);
+    if (!font) return {static_cast<float>(text.size()) * pixelSize * 0.6f, pixelSize * 1.2f};
+    int w = 0;
+    int h = 0;
+    const std::string owned(text);
+    TTF_SizeUTF8(font, owned.c_str(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(font))};
+}
+
+void SdlRenderer::DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align) {
+    if (text.empty()) return;
+    const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    auto key = std::make_tuple(std::string(text), size, Pack(color));
+    auto found = texts.find(key);
+    if (found == texts.end()) {
+        TTF_Font* font = Font(size);
+        if (!font) return;
+        SDL_Surface* rendered =
+            TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{color.r, color.g, color.b, color.a});
+        if (!rendered) return;
+        CachedText cached;
+        cached.texture = SDL_CreateTextureFromSurface(renderer, rendered);
+        cached.width = rendered->w;
+        cached.height = rendered->h;
+        SDL_FreeSurface(rendered);
+        if (!cached.texture) return;
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        found = texts.emplace(std::move(key), cached).first;
+    }
+    found->second.lastFrame = frame;
+    float x = anchor.x;
+    if (align == TextAlign::Center) x -= static_cast<float>(found->second.width) * 0.5f;
+    if (align == TextAlign::Right) x -= static_cast<float>(found->second.width);
+    const SDL_FRect dst{std::round(x), std::round(anchor.y), static_cast<float>(found->second.width),
+                        static_cast<float>(found->second.height)};
+    SDL_RenderCopyF(renderer, found->second.texture, nullptr, &dst);
+}
+
+void SdlRenderer::DropUnusedText() {
+    // Texts not drawn for a second go, so changing texts do not pile up.
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (frame - it->second.lastFrame > 60) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::EndFrame() {
+    if (frame % 60 == 0) DropUnusedText();
+    SDL_RenderPresent(renderer);
+}
+
+bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+}
+
+bool SdlRenderer::SavePng(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0;
+    int h = 0;
+    if (!ReadPixels(rgba, w, h)) return false;
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!image) return false;
+    const bool ok = IMG_SavePNG(image, file.c_str()) == 0;
+    SDL_FreeSurface(image);
+    return ok;
+}
+
+} // namespace engine::sdl
