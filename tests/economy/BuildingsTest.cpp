@@ -10,6 +10,7 @@
 #include "map/Map.h"
 #include "map/MapTilesData.h"
 #include "progression/Researches.h"
+#include "progression/ResearchesData.h"
 
 namespace {
 const char* TestBuildings = R"({ "buildings": [
@@ -31,6 +32,8 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         BuildingsData::LoadFromText(TestBuildings, "test buildings");
+        ResearchesData::LoadFromText(R"({"researches":[{"type":"carpentry","name":"Carpentry"}]})", "test researches");
+        Researches::ClearAll();
         MapTile::Data grass;
         grass.type = "grass";
         MapTile::Data dirt;
