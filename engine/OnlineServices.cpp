@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 ServicesState state = ServicesState::Uninitialized;
 OnlineServices::Outcome outcome = OnlineServices::Outcome::Succeed;
-int delayFrames = 3;
+// About a third of a second at 60 fps: long enough for the loading panel to be seen.
+constexpr int DefaultDelayFrames = 20;
+int delayFrames = DefaultDelayFrames;
 int framesLeft = 0;
 std::vector<std::function<void()>> waiting;
 } // namespace
@@ -47,7 +49,7 @@ void OnlineServices::Configure(Outcome next, int frames) {
 void OnlineServices::Reset() {
     state = ServicesState::Uninitialized;
     outcome = Outcome::Succeed;
-    delayFrames = 3;
+    delayFrames = DefaultDelayFrames;
     framesLeft = 0;
     waiting.clear();
 }

@@ -21,7 +21,7 @@ public:
 
     // For tests and the console.
     static void Configure(Outcome outcome, int frames);
-    static void Reset(); // back to Uninitialized, default outcome (success after 3 frames)
+    static void Reset(); // back to Uninitialized, default outcome (success after 20 frames)
 };
 
 } // namespace engine

@@ -154,14 +154,17 @@ void DrawDebugOverlay(View& view) {
         view.renderer.FillRect({view.size.x - m.x - 8, 0, m.x + 8, lineHeight + 4}, shade);
         view.renderer.DrawText(fps, {view.size.x - 4, 2}, size, ink, TextAlign::Right);
     }
-    const auto& lines = DebugOverlay::Lines();
-    const std::size_t shown = std::min<std::size_t>(lines.size(), 12);
+    // Long lines wrap; the newest lines that fit in the bottom strip are shown.
+    std::vector<std::string> wrapped;
+    for (const auto& line : DebugOverlay::Lines())
+        for (auto& part : LayOutLines(view.renderer, line, size, view.size.x - 8)) wrapped.push_back(std::move(part));
+    const std::size_t shown = std::min<std::size_t>(wrapped.size(), 12);
     if (shown == 0) return;
     const float top = view.size.y - lineHeight * static_cast<float>(shown) - 6;
     view.renderer.FillRect({0, top - 2, view.size.x, view.size.y - top + 2}, shade);
     float y = top;
-    for (std::size_t i = lines.size() - shown; i < lines.size(); ++i) {
-        view.renderer.DrawText(lines[i], {4, y}, size, ink, TextAlign::Left);
+    for (std::size_t i = wrapped.size() - shown; i < wrapped.size(); ++i) {
+        view.renderer.DrawText(wrapped[i], {4, y}, size, ink, TextAlign::Left);
         y += lineHeight;
     }
 }

@@ -72,6 +72,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
              options.launch.cameraZoom = Number<float>(f, in.Value(f));
              if (!(options.launch.cameraZoom > 0.0f)) throw std::invalid_argument(f + ": the zoom must be positive");
          }},
+        {"--window", [&](const std::string&) { options.window = true; }},
         {"--help", [&](const std::string&) { options.help = true; }},
         {"-h", [&](const std::string&) { options.help = true; }},
     };
@@ -81,6 +82,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
         if (found == flags.end()) throw std::invalid_argument("unknown option " + flag);
         found->second(flag);
     }
+    if (options.window) options.mode = Mode::Window;
     return options;
 }
 
@@ -92,6 +94,8 @@ std::string GameOptions::Usage() {
            "      [--frames N]          frames to run first (default 120)\n"
            "      [--size WxH]          picture size (default 540x960)\n"
            "  --frames N                (window) close after N frames\n"
+           "  --window                  play in a window even with --screenshot, which then saves the\n"
+           "                            window's last frame (F12 in the window saves one any time)\n"
            "  --data DIR                designer data folder (default: the source tree's data/)\n"
            "  --data-dir DIR            folder for saves, settings and logs (also $SKERRY_DATA_DIR)\n"
            "  --font FILE               TrueType font for text (also $SKERRY_FONT)\n"

@@ -18,6 +18,7 @@ struct GameOptions {
     std::optional<std::filesystem::path> dataDir;      // --data-dir DIR
     std::optional<std::filesystem::path> font;         // --font FILE
     LaunchOptions launch;
+    bool window = false; // --window: play in a window even with --screenshot (then saved from the window)
     bool help = false;
 
     // Throws std::invalid_argument with a message for the user on a bad command line.

@@ -82,6 +82,7 @@ int Run(const GameOptions& options) {
         window.width = options.width;
         window.height = options.height;
         window.maxFrames = options.frames;
+        window.captureFile = options.screenshotFile;
         return engine::sdl::RunWindowed(window);
 #else
         std::fprintf(stderr, "skerry: this build has no window; use --headless\n");

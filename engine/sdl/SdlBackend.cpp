@@ -159,6 +159,12 @@ private:
             if (e.motion.state & SDL_BUTTON_LMASK) touches.Move(MouseSource, p);
             break;
         }
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+                const auto name = fmt::format("screenshot-{0}.png", SDL_GetTicks64());
+                renderer.RequestCapture(Platform::PersistentDataPath() / name);
+            }
+            break;
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             wheel += e.wheel.preciseY;
@@ -196,6 +202,8 @@ private:
             input.rightDragDelta = rightDrag;
             wheel = 0.0f;
             rightDrag = {};
+            const bool lastFrame = options.maxFrames > 0 && frames + 1 >= options.maxFrames;
+            if (lastFrame && !options.captureFile.empty()) renderer.RequestCapture(options.captureFile);
             Application::RunFrame(delta, std::move(input));
 
             if (!vsync) {

@@ -13,6 +13,7 @@ struct WindowOptions {
     int height = 960;
     int maxFrames = 0; // 0: until the window is closed
     std::string title = "Skerry";
+    std::filesystem::path captureFile; // saved from the last frame (with maxFrames); F12 saves one any time
 };
 
 // Sets SDL's preference path as the persistent folder (unless overridden) and names the backend.

@@ -149,6 +149,14 @@ void SdlRenderer::DropUnusedText() {
 
 void SdlRenderer::EndFrame() {
     if (frame % 60 == 0) DropUnusedText();
+    if (!captureFile.empty()) {
+        const std::filesystem::path file = std::move(captureFile);
+        captureFile.clear();
+        if (SavePng(file))
+            Log::Print("(SdlRenderer.Capture) Wrote {0}", file.string());
+        else
+            Log::PrintError("(SdlRenderer.Capture) Could not write {0}", file.string());
+    }
     SDL_RenderPresent(renderer);
 }
 

@@ -32,6 +32,8 @@ public:
     bool SavePng(const std::filesystem::path& file) override;
 
     SDL_Renderer* Native() const { return renderer; }
+    // Saves the next frame as a PNG just before it is presented (a window's pixels are gone after that).
+    void RequestCapture(std::filesystem::path file) { captureFile = std::move(file); }
 
 private:
     struct Uploaded {
@@ -55,6 +57,7 @@ private:
     std::map<std::tuple<std::string, int, std::uint32_t>, CachedText> texts;
     std::uint64_t frame = 0;
     bool fontMissingReported = false;
+    std::filesystem::path captureFile;
 };
 
 } // namespace engine::sdl
