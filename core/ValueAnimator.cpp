@@ -59,7 +59,7 @@ void ValueAnimator::ProcessAnimationCurve() {
         return;
     }
     if (d == 0.0f) {
-        Log::PrintError("(ValueAnimator.ProcessAnimationCurve) Curve has the same start and end values! End value "
+        Log::Print("(ValueAnimator.ProcessAnimationCurve) Curve has the same start and end values! End value "
                         "will be used as a range!");
         trueStart = startValue - a * endValue;
         trueEnd = startValue + (1.0f - b) * endValue;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/AnimationCurve.h"
+#include "core/Log.h"
 #include "engine/Time.h"
 
 using Corvex::Ticker;
@@ -165,4 +167,18 @@ TEST_F(ValueAnimatorTest, ZeroDurationFinishesOnTheFirstTick) {
     EXPECT_EQ(animator.CurrentValue(), 0.0f);
     Frame(0.0f);
     EXPECT_EQ(values, (std::vector<float>{1.0f}));
+}
+
+TEST_F(ValueAnimatorTest, FittingProblemsAreLogged) {
+    std::vector<std::string> lines;
+    Log::SetPlatformSink([&](std::string_view line, bool) { lines.emplace_back(line); });
+    ValueAnimator flat(&ticker, nullptr, 1.0f, 1.0f, 1.0f, AnimationCurve::Linear(0, 0, 1, 1));
+    ValueAnimator pop(&ticker, nullptr, 1.0f, 0.5f, 1.0f, AnimationCurve::Constant(0, 1, 0.0f));
+    Log::SetPlatformSink({});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Log.Print((ValueAnimator.ProcessAnimationCurve) Defined range has no depth!)",
+                         "Log.Print((ValueAnimator.ProcessAnimationCurve) Curve has the same start and end values! "
+                         "End value will be used as a range!)"}));
+    EXPECT_EQ(flat.TrueStart(), 1.0f);
+    EXPECT_EQ(flat.TrueEnd(), 1.0f);
 }
