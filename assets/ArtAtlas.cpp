@@ -1,0 +1,181 @@
+// The art atlas: names resolved to drawn pictures, uploaded once as textures.
+#include "assets/ArtAtlas.h"
+
+#include <map>
+#include <set>
+
+#include "assets/BuildingArt.h"
+#include "assets/FeatureArt.h"
+#include "assets/TerrainArt.h"
+#include "core/Log.h"
+#include "engine/Texture.h"
+#include "map/BlendPatterns.h"
+
+namespace {
+
+struct Entry {
+    engine::TileRef tile;
+    engine::TextureId texture = 0;
+};
+
+std::map<std::string, Entry>& Entries() {
+    static std::map<std::string, Entry> entries;
+    return entries;
+}
+std::map<const engine::Tile*, std::string>& Names() {
+    static std::map<const engine::Tile*, std::string> names;
+    return names;
+}
+std::set<std::string>& Missing() {
+    static std::set<std::string> missing;
+    return missing;
+}
+
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+// "<feature>_<i>" or "feature/<feature>/<i>".
+bool ParseFeature(const std::string& name, std::string& feature, int& index) {
+    std::string rest;
+    char separator;
+    if (StartsWith(name, "feature/")) {
+        rest = name.substr(8);
+        separator = '/';
+    } else {
+        rest = name;
+        separator = '_';
+    }
+    auto at = rest.rfind(separator);
+    if (at == std::string::npos || at + 1 >= rest.size()) return false;
+    std::string number = rest.substr(at + 1);
+    for (char c : number)
+        if (c < '0' || c > '9' || number.size() > 4) return false;
+    feature = rest.substr(0, at);
+    const auto& known = FeatureArt::Features();
+    if (std::find(known.begin(), known.end(), feature) == known.end()) return false;
+    index = std::stoi(number) % FeatureArt::VariantCount(feature);
+    return true;
+}
+
+} // namespace
+
+bool ArtAtlas::Draw(const std::string& name, ArtImage& image) {
+    if (StartsWith(name, "terrain/")) {
+        std::string terrain = name.substr(8);
+        if (!TerrainArt::Knows(terrain)) return false;
+        image = TerrainArt::BaseTile(terrain);
+        return true;
+    }
+    if (StartsWith(name, "blend/")) {
+        std::string rest = name.substr(6);
+        auto at = rest.rfind('/');
+        if (at == std::string::npos) return false;
+        std::string terrain = rest.substr(0, at), pattern = rest.substr(at + 1);
+        if (!TerrainArt::Knows(terrain) || !BlendPatterns::IndexOf(pattern)) return false;
+        image = TerrainArt::BlendTile(terrain, pattern);
+        return true;
+    }
+    if (name == "fog/far" || name == "fog/frontier") {
+        image = TerrainArt::FogTile(name == "fog/frontier");
+        return true;
+    }
+    if (name == BuildingArt::EmptyPadName()) {
+        image = BuildingArt::EmptyPad();
+        return true;
+    }
+    if (StartsWith(name, "building/")) {
+        image = BuildingArt::Sprite(name.substr(9));
+        return true;
+    }
+    if (StartsWith(name, "select/")) {
+        const auto& names = BuildingArt::SelectPieceNames();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) {
+                image = std::move(BuildingArt::SelectPieces()[i]);
+                return true;
+            }
+        return false;
+    }
+    if (name == BuildingArt::TreasureMarkerName()) {
+        image = BuildingArt::TreasureMarker();
+        return true;
+    }
+    std::string feature;
+    int index = 0;
+    if (ParseFeature(name, feature, index)) {
+        image = FeatureArt::Variant(feature, index);
+        return true;
+    }
+    return false;
+}
+
+bool ArtAtlas::Knows(const std::string& name) {
+    if (Entries().count(name)) return true;
+    ArtImage image;
+    return Draw(name, image);
+}
+
+engine::TileRef ArtAtlas::Tile(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto& entries = Entries();
+    if (auto it = entries.find(name); it != entries.end()) return it->second.tile;
+    ArtImage image;
+    if (!Draw(name, image)) {
+        if (Missing().insert(name).second) Log::PrintError("(ArtAtlas.Tile) No art named '{0}'", name);
+        return nullptr;
+    }
+    Entry entry;
+    entry.texture = engine::Texture::Create(std::move(image.rgba), image.width, image.height);
+    auto tile = std::make_shared<engine::Tile>();
+    tile->sprite.texture = entry.texture;
+    tile->sprite.pixelsPerUnit = static_cast<float>(ArtScale::PixelsPerUnit);
+    tile->sprite.pivot = {image.pivotX / static_cast<float>(image.width),
+                          1.0f - image.pivotY / static_cast<float>(image.height)};
+    entry.tile = tile;
+    Names()[tile.get()] = name;
+    entries.emplace(name, entry);
+    return tile;
+}
+
+engine::Sprite ArtAtlas::SpriteOf(const std::string& name) {
+    engine::TileRef tile = Tile(name);
+    return tile ? tile->sprite : engine::Sprite{};
+}
+
+std::string ArtAtlas::NameOf(const engine::TileRef& tile) {
+    if (!tile) return {};
+    auto it = Names().find(tile.get());
+    return it == Names().end() ? std::string() : it->second;
+}
+
+std::vector<std::string> ArtAtlas::BlendTileNames(const std::string& terrain) {
+    std::vector<std::string> names;
+    if (!TerrainArt::Knows(terrain)) return names;
+    for (std::string_view pattern : BlendPatterns::Table()) names.push_back(TerrainArt::BlendName(terrain, pattern));
+    return names;
+}
+
+void ArtAtlas::Preload() {
+    for (const std::string& terrain : TerrainArt::Terrains()) {
+        Tile(TerrainArt::BaseName(terrain));
+        if (terrain == "ocean") continue; // the lowest rank never blends over anything
+        for (const std::string& name : BlendTileNames(terrain)) Tile(name);
+    }
+    Tile("fog/far");
+    Tile("fog/frontier");
+    for (const std::string& feature : FeatureArt::Features())
+        for (int i = 0; i < FeatureArt::VariantCount(feature); ++i) Tile(FeatureArt::Name(feature, i));
+    for (const std::string& type : BuildingArt::Types()) Tile(BuildingArt::Name(type));
+    Tile(BuildingArt::EmptyPadName());
+    for (const std::string& piece : BuildingArt::SelectPieceNames()) Tile(piece);
+    Tile(BuildingArt::TreasureMarkerName());
+}
+
+std::size_t ArtAtlas::Count() { return Entries().size(); }
+
+void ArtAtlas::ClearAll() {
+    for (auto& [name, entry] : Entries())
+        if (engine::Texture::Exists(entry.texture)) engine::Texture::Destroy(entry.texture);
+    Entries().clear();
+    Names().clear();
+    Missing().clear();
+}
