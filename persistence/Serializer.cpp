@@ -118,6 +118,10 @@ void Serializer::Serialize(std::ostream& stream, char16_t value) {
     WriteLittleEndian<std::uint8_t>(stream, static_cast<std::uint8_t>(value & 0xFFu));
 }
 
+void Serializer::Serialize(std::ostream& stream, char value) {
+    Serialize(stream, static_cast<char16_t>(static_cast<unsigned char>(value)));
+}
+
 void Serializer::Serialize(std::ostream& stream, bool value) {
     auto lock = Lock();
     WriteLittleEndian<std::uint8_t>(stream, value ? 1 : 0);

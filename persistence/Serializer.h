@@ -51,6 +51,8 @@ public:
     static void Serialize(std::ostream& stream, std::uint8_t value);
     // A 16-bit character: only its low 8 bits are written.
     static void Serialize(std::ostream& stream, char16_t value);
+    // A narrow character is a character too (one byte), not a promoted integer.
+    static void Serialize(std::ostream& stream, char value);
     static void Serialize(std::ostream& stream, bool value);
     static void Serialize(std::ostream& stream, float value);
     static void Serialize(std::ostream& stream, double value);

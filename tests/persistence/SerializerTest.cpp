@@ -80,6 +80,7 @@ TEST(Serializer, PrimitiveLayouts) {
     EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, false); }), (Bytes{0}));
     EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, std::uint8_t{0xAB}); }), (Bytes{0xAB}));
     EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, char16_t{0x1234}); }), (Bytes{0x34}));
+    EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, 'a'); }), (Bytes{0x61}));
     EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, std::int16_t{-2}); }), (Bytes{0xFE, 0xFF}));
     EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, std::int32_t{0x01020304}); }), (Bytes{4, 3, 2, 1}));
     EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, std::int64_t{-1}); }), (Bytes(8, 0xFF)));
