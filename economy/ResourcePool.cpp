@@ -39,7 +39,7 @@ ResourceNetworkValues* ResourcePool::RealResourceFlow() { return State().flow.ge
 void ResourcePool::SetRealResourceFlow(std::unique_ptr<ResourceNetworkValues> flow) {
     PoolState& state = State();
     state.flow = std::move(flow);
-    if (ResourceNetworkChanged.HasHandlers() && state.flow) ResourceNetworkChanged.Raise();
+    if (ResourceNetworkChanged.HasHandlers() && state.flow) ResourceNetworkChanged.Raise(GameLoopEventArgs());
 }
 
 void ResourcePool::Rebuild() { SetRealResourceFlow(std::make_unique<ResourceNetworkValues>()); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "core/GameLoopEventArgs.h"
 #include "economy/ResourceModifiers.h"
 #include "economy/StockPile.h"
 
@@ -51,8 +52,8 @@ public:
 
     static StockPile& Income();
 
-    // Handlers read the new evaluation from RealResourceFlow().
-    static inline Event<> ResourceNetworkChanged;
+    // Handlers read the new evaluation from RealResourceFlow(), not from the arguments.
+    static inline Event<const GameLoopEventArgs&> ResourceNetworkChanged;
     static inline Event<const std::string&> ResourceDiscoveredEvent;
     static inline Event<const StockPile&> IncomeEvent;
 

@@ -7,6 +7,8 @@
 
 #include "core/DesignerData.h"
 #include "economy/BuildingsData.h"
+#include "economy/ResourceNetworkValues.h"
+#include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
 #include "progression/ResearchesData.h"
 
@@ -147,4 +149,29 @@ TEST_F(DataTest, LaunchPadIsReachableFromANewGameTierByTier) {
     int highest = 0;
     for (const auto& [type, t] : tier) highest = std::max(highest, t);
     EXPECT_EQ(deepest, highest);
+}
+
+TEST_F(DataTest, OpeningEconomyRunsIdleHoursInAFewEvaluations) {
+    ResourceModifiers::log = false;
+    ResourcePool::ClearAll();
+    for (const auto& [type, amount] : {std::pair<const char*, double>{"workers", 250}, {"food", 8000}, {"lumber", 7000}})
+        ResourcePool::AddAsset(Stock(type, amount));
+    for (const char* type : {"farm", "city", "sawmill", "sawmill"}) {
+        const Building::Data* b = BuildingsData::GetData(type);
+        ResourcePool::SubtractAsset(b->ResourceCost);
+        ResourcePool::AddRevenue(b->ResourceProcesses);
+    }
+    for (const Stock& s : ResourcePool::Assets()) EXPECT_GE(s.amount, 0.0) << "opening unaffordable: " << s.resource;
+    ResourcePool::Rebuild();
+    const auto built = ResourceNetworkValues::EvaluationsBuilt;
+    ResourcePool::ProgressTime(8 * 3600.0);
+    EXPECT_EQ(ResourceNetworkValues::EvaluationsBuilt - built, 1u);
+    // Two sawmills eat the 1000 lumber left in 500 s and then stand still; homes and the farm run on.
+    EXPECT_EQ(ResourcePool::Assets()["lumber"].amount, 0.0);
+    EXPECT_NEAR(ResourcePool::Assets()["planks"].amount, 500.0, 1e-6);
+    EXPECT_NEAR(ResourcePool::Assets()["workers"].amount, 250.0 - 50 - 120 + 8 * 3600.0 * 0.5, 1e-6);
+    EXPECT_NEAR(ResourcePool::Assets()["food"].amount, 8000.0 - 500 + 8 * 3600.0 * 1.5, 1e-6);
+    for (const Stock& s : ResourcePool::Assets()) EXPECT_GE(s.amount, 0.0) << s.resource;
+    ResourcePool::ClearAll();
+    ResourceModifiers::log = true;
 }

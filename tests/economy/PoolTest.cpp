@@ -72,7 +72,7 @@ TEST_F(EconomyTest, IncomeHoldsTheChangeOfEveryAssetDuringTheAdvance) {
 
 TEST_F(EconomyTest, NetworkChangedFiresForEveryInstalledEvaluationAndClearAllResets) {
     int changes = 0;
-    ResourcePool::ResourceNetworkChanged.Add(this, [&] { ++changes; });
+    ResourcePool::ResourceNetworkChanged.Add(this, [&](const GameLoopEventArgs&) { ++changes; });
     ResourcePool::AddAsset(Stock("food", 1));
     ResourcePool::ProgressTime(0.1);  // builds the first evaluation
     ResourcePool::Rebuild();
