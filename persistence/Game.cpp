@@ -1,57 +1,74 @@
+// Game: saving and loading the user-data and game-data files.
 #include "persistence/Game.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
+#include <charconv>
 #include <sstream>
+#include <stdexcept>
+#include <system_error>
 
 #include "core/Log.h"
 #include "engine/Clock.h"
 #include "engine/Platform.h"
+#include "persistence/AtomicFileWriter.h"
+#include "persistence/FileHeader.h"
 #include "persistence/Serializer.h"
+#include "persistence/UserDataSections.h"
 
 using Corvex::Serialization::Serializer;
 
-namespace {
-struct FileHeader {
-    std::string FileName;
-    engine::DateTime LastModified;
-    std::string AppName;
-    std::string Version;
-    std::string EngineVersion;
-
-    static void Save(std::ostream& stream, const std::string& fileName) {
-        Serializer::Serialize(stream, fileName);
-        Serializer::Serialize(stream, engine::Clock::LocalNow());
-        Serializer::Serialize(stream, engine::Platform::ProductName());
-        Serializer::Serialize(stream, engine::Platform::Version());
-        Serializer::Serialize(stream, engine::Platform::EngineVersion());
+const char* LoadingErrorName(LoadingError error) {
+    switch (error) {
+    case LoadingError::UserDataIncorrectAppName: return "UserDataIncorrectAppName";
+    case LoadingError::GameDataIncorrectAppName: return "GameDataIncorrectAppName";
+    case LoadingError::VersionParsingError: return "VersionParsingError";
+    case LoadingError::UserDataCorrupted: return "UserDataCorrupted";
+    case LoadingError::UserDataMissing: return "UserDataMissing";
+    case LoadingError::GameDataCorrupted: return "GameDataCorrupted";
+    case LoadingError::GameDataMissing: return "GameDataMissing";
     }
-    static FileHeader Load(std::istream& stream) {
-        FileHeader h;
-        h.FileName = Serializer::DeserializeToString(stream).value_or("");
-        h.LastModified = Serializer::DeserializeToDateTime(stream);
-        h.AppName = Serializer::DeserializeToString(stream).value_or("");
-        h.Version = Serializer::DeserializeToString(stream).value_or("");
-        h.EngineVersion = Serializer::DeserializeToString(stream).value_or("");
-        return h;
-    }
-};
-
-// Written to a temporary file in the same folder and renamed over the old one, so a failed save
-// never destroys the previous one.
-bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    const std::filesystem::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    return !error;
+    return "Unknown";
 }
+
+namespace {
+
+engine::DateTime CheckedDateTime(std::istream& stream, const char* field) {
+    const engine::DateTime value = Serializer::DeserializeToDateTime(stream);
+    if (value.ticks < 0 || value.ticks > engine::DateTime::MaxTicks)
+        throw std::runtime_error(std::string("(Game.Data.Load) ") + field + " is outside the calendar (" +
+                                 std::to_string(value.ticks) + " ticks).");
+    return value;
+}
+
+engine::TimeSpan CheckedTotal(std::istream& stream, const char* field) {
+    const engine::TimeSpan value = Serializer::DeserializeToTimeSpan(stream);
+    if (value.ticks < -engine::DateTime::MaxTicks || value.ticks > engine::DateTime::MaxTicks)
+        throw std::runtime_error(std::string("(Game.Data.Load) ") + field + " is longer than the calendar (" +
+                                 std::to_string(value.ticks) + " ticks).");
+    return value;
+}
+
+// Whether the file is there; a folder that cannot be looked into counts as "there", so reading it fails
+// and says why instead of passing for a first start.
+bool FileExists(const std::filesystem::path& path) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    return exists || error;
+}
+
+// A decimal 32-bit integer with optional blanks around it and an optional sign.
+bool ParseVersionPart(const std::string& part, std::int32_t& value) {
+    std::size_t begin = part.find_first_not_of(" \t\r\n");
+    const std::size_t end = part.find_last_not_of(" \t\r\n");
+    if (begin == std::string::npos) return false;
+    if (part[begin] == '+') ++begin;
+    const char* first = part.data() + begin;
+    const char* last = part.data() + end + 1;
+    if (first >= last) return false;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && ptr == last;
+}
+
 } // namespace
 
 Game::Data::Data() {
@@ -64,6 +81,7 @@ Game::Data::Data() {
 engine::TimeSpan Game::Data::TimeSinceFirstPlay() const { return engine::Clock::UtcNow() - FirstPlay; }
 
 void Game::Data::Save(std::ostream& stream, const Data& data) {
+    auto lock = Serializer::Lock();
     Serializer::Serialize(stream, data.FirstPlay);
     Serializer::Serialize(stream, data.LastPause);
     Serializer::Serialize(stream, data.LastResume);
@@ -72,12 +90,13 @@ void Game::Data::Save(std::ostream& stream, const Data& data) {
 }
 
 std::unique_ptr<Game::Data> Game::Data::Load(std::istream& stream) {
+    auto lock = Serializer::Lock();
     auto data = std::make_unique<Data>();
-    data->FirstPlay = Serializer::DeserializeToDateTime(stream);
-    data->LastPause = Serializer::DeserializeToDateTime(stream);
-    data->LastResume = Serializer::DeserializeToDateTime(stream);
-    data->TotalIdleTime = Serializer::DeserializeToTimeSpan(stream);
-    data->TotalGameTime = Serializer::DeserializeToTimeSpan(stream);
+    data->FirstPlay = CheckedDateTime(stream, "FirstPlay");
+    data->LastPause = CheckedDateTime(stream, "LastPause");
+    data->LastResume = CheckedDateTime(stream, "LastResume");
+    data->TotalIdleTime = CheckedTotal(stream, "TotalIdleTime");
+    data->TotalGameTime = CheckedTotal(stream, "TotalGameTime");
     return data;
 }
 
@@ -91,6 +110,14 @@ void Game::AddError(LoadingError error) {
     if (std::find(Errors.begin(), Errors.end(), error) == Errors.end()) Errors.push_back(error);
 }
 
+void Game::WriteFileHeader(std::ostream& stream, const std::string& fileName) {
+    try {
+        FileHeader::Save(stream, FileHeader(fileName));
+    } catch (const std::exception& e) {
+        Log::PrintError("(Game.WriteHeaderFile) {0} write header exception: {1}", fileName, e.what());
+    }
+}
+
 void Game::SaveAll() {
     SaveUserData();
     SaveGameData();
@@ -98,20 +125,19 @@ void Game::SaveAll() {
 
 void Game::SaveUserData() {
     std::ostringstream stream;
-    FileHeader::Save(stream, "UserData");
-    // The ten sections (pool, buildings, controls, researches, exploration, inventory, idle time, free chest,
-    // objectives, treasure maps) wait for the save-file work; the header alone keeps the file's start right.
-    if (!WriteFile(PersistentFilePath("UserData"), stream.str()))
-        Log::PrintError("(Game.SaveUserData) Could not write {0}", PersistentFilePath("UserData").string());
+    WriteFileHeader(stream, UserDataFileName);
+    for (const UserDataSection& section : UserDataSections()) section.Save(stream);
+    AtomicFileWriter::Write(PersistentFilePath(UserDataFileName), stream.view());
 }
 
 void Game::SaveGameData() {
-    if (!Session) return;
     std::ostringstream stream;
-    FileHeader::Save(stream, "GameData");
+    WriteFileHeader(stream, GameDataFileName);
+    // A session always exists once play has been entered; a save before that records a fresh one, so the
+    // file never lacks its record.
+    if (!Session) Session = std::make_unique<Data>();
     Data::Save(stream, *Session);
-    if (!WriteFile(PersistentFilePath("GameData"), stream.str()))
-        Log::PrintError("(Game.SaveGameData) Could not write {0}", PersistentFilePath("GameData").string());
+    AtomicFileWriter::Write(PersistentFilePath(GameDataFileName), stream.view());
 }
 
 LoadingStatus Game::LoadAll() {
@@ -124,22 +150,51 @@ LoadingStatus Game::LoadAll() {
 }
 
 bool Game::TryLoadUserData() {
-    const auto path = PersistentFilePath("UserData");
-    if (!std::filesystem::exists(path)) {
+    const auto path = PersistentFilePath(UserDataFileName);
+    if (!FileExists(path)) {
         Log::PrintError("(Game.LoadUserData) No user data found!");
         AddError(LoadingError::UserDataMissing);
         return false;
     }
+    std::string bytes;
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open " + path.string());
-        const FileHeader header = FileHeader::Load(in);
+        bytes = AtomicFileWriter::ReadAll(path);
+    } catch (const std::exception& e) {
+        Log::PrintError(std::string("(Game.LoadUserData) Loading user data has failed with message: ") + e.what());
+        AddError(LoadingError::UserDataCorrupted);
+        return false;
+    }
+    return LoadUserDataBytes(std::move(bytes));
+}
+
+bool Game::LoadUserDataBytes(std::string bytes) {
+    // The whole file is in memory, so every length and count is checked against exactly the bytes left.
+    std::istringstream stream(std::move(bytes));
+    try {
+        const FileHeader header = FileHeader::Load(stream);
         if (header.AppName != engine::Platform::ProductName()) {
             Log::PrintError("(Game.LoadUserData) GameData file header shows app name: " + header.AppName);
             AddError(LoadingError::UserDataIncorrectAppName);
             return false;
         }
-        // Version parsing and the ten sections wait for the save-file work.
+        const bool versionParsed = TryParseHeaderVersion(header);
+        if (!versionParsed) AddError(LoadingError::VersionParsingError);
+
+        const auto& sections = UserDataSections();
+        for (std::size_t i = 0; i < 4; ++i) sections[i].Load(stream);
+        for (std::size_t i = 4; i < sections.size(); ++i) {
+            const UserDataSection& section = sections[i];
+            if (versionParsed) {
+                if (VersionAtLeast(section.MinimumVersion)) section.Load(stream);
+                continue;
+            }
+            // The file's layout is unknown: read every section, each on its own, from where the stream stands.
+            try {
+                section.Load(stream);
+            } catch (const std::exception& e) {
+                Log::PrintError(fmt::runtime(section.FailureLog), e.what());
+            }
+        }
         return true;
     } catch (const std::exception& e) {
         Log::PrintError(std::string("(Game.LoadUserData) Loading user data has failed with message: ") + e.what());
@@ -148,20 +203,59 @@ bool Game::TryLoadUserData() {
     }
 }
 
+bool Game::TryParseHeaderVersion(const FileHeader& header) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = header.Version.find('.', start);
+        parts.push_back(header.Version.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    if (parts.size() < 3)
+        throw std::runtime_error("(Game.TryParseHeaderVersion) The version \"" + header.Version +
+                                 "\" has fewer than three parts.");
+
+    static constexpr const char* PartNames[] = {"major", "minor", "patch"};
+    Version version{0, 0, 0};
+    bool parsed = true;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (ParseVersionPart(parts[i], version[i])) continue;
+        version[i] = 0;
+        parsed = false;
+        Log::PrintError(std::string("(Game.LoadUserData) Parsing error on ") + PartNames[i] + " version: " + parts[i] +
+                        " Full string: " + header.Version);
+    }
+    Log::Print("(Game.LoadUserData) Game version: {0}.{1}.{2}", version[0], version[1], version[2]);
+    SavedVersion = version;
+    return parsed;
+}
+
 bool Game::TryLoadGameData() {
-    const auto path = PersistentFilePath("GameData");
-    if (!std::filesystem::exists(path)) {
+    const auto path = PersistentFilePath(GameDataFileName);
+    if (!FileExists(path)) {
         Log::PrintError("(Game.TryLoadGameData) GameData file missing!");
         Session = std::make_unique<Data>();
         AddError(LoadingError::GameDataMissing);
         return false;
     }
-    std::ifstream in;
+    std::string bytes;
+    try {
+        bytes = AtomicFileWriter::ReadAll(path);
+    } catch (const std::exception& e) {
+        Log::PrintError("(Game.TryLoadGameData) GameData file reading error. {0}", e.what());
+        Session = std::make_unique<Data>();
+        AddError(LoadingError::GameDataCorrupted);
+        return false;
+    }
+    return LoadGameDataBytes(std::move(bytes));
+}
+
+bool Game::LoadGameDataBytes(std::string bytes) {
+    std::istringstream stream(std::move(bytes));
     FileHeader header;
     try {
-        in.open(path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open " + path.string());
-        header = FileHeader::Load(in);
+        header = FileHeader::Load(stream);
     } catch (const std::exception& e) {
         Log::PrintError("(Game.TryLoadGameData) GameData file reading error. {0}", e.what());
         Session = std::make_unique<Data>();
@@ -175,7 +269,7 @@ bool Game::TryLoadGameData() {
         return false;
     }
     try {
-        Session = Data::Load(in);
+        Session = Data::Load(stream);
     } catch (const std::exception&) {
         Log::PrintError("(Game.LoadAll) GameData loading failure!");
         Session = std::make_unique<Data>();
@@ -185,8 +279,18 @@ bool Game::TryLoadGameData() {
     return true;
 }
 
+bool Game::Delete(const std::string& fileName) {
+    std::error_code error;
+    return std::filesystem::remove(PersistentFilePath(fileName), error);
+}
+
 void Game::ClearSession() {
     Session.reset();
-    SavedVersion[0] = SavedVersion[1] = SavedVersion[2] = 0;
+    SavedVersion = {0, 0, 0};
     Errors.clear();
+}
+
+void Game::ClearAll() {
+    ClearSession();
+    GameStarted = false;
 }

@@ -1,12 +1,17 @@
-// The session's entry point to the save files: the session record, loading status and both files; completed by the save-file work.
+// Game: the two save files (user data and game data), the session record, and what went wrong loading them.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/DateTime.h"
+
+class FileHeader;
 
 enum class LoadingStatus : std::int32_t {
     NotApplicable = 0,
@@ -29,9 +34,12 @@ enum class LoadingError : std::int32_t {
 // Any value above Successful.
 inline bool IsLoadingFailure(LoadingStatus status) { return status > LoadingStatus::Successful; }
 
+// The enumerator's name, as the failure message shows it ("UserDataMissing").
+const char* LoadingErrorName(LoadingError error);
+
 class Game {
 public:
-    // The session record.
+    // The session record: first play, last pause and resume, running totals.
     class Data {
     public:
         Data(); // the three date-times now (UTC), the totals zero
@@ -46,25 +54,56 @@ public:
         engine::TimeSpan TimeSinceFirstPlay() const;
 
         static void Save(std::ostream& stream, const Data& data);
+        // Date-times outside the calendar (0001-01-01 to 9999-12-31) and totals longer than it can only come
+        // from damaged data; they fail the read, so later arithmetic on the record cannot overflow.
         static std::unique_ptr<Data> Load(std::istream& stream);
     };
 
+    using Version = std::array<std::int32_t, 3>; // major, minor, patch
+
     static inline bool GameStarted = false;
     static inline std::unique_ptr<Data> Session;
+    // Version of the app that wrote the user data being loaded; set from its header before any section.
+    static inline Version SavedVersion{0, 0, 0};
+    // Problems met while loading, each once, in the order they were met.
     static inline std::vector<LoadingError> Errors;
-    static inline std::int32_t SavedVersion[3] = {0, 0, 0};
 
     static constexpr const char* SaveFileExtension = ".savb";
+    static constexpr const char* UserDataFileName = "UserData";
+    static constexpr const char* GameDataFileName = "GameData";
+
+    // `fileName` in the persistent data folder, with ".savb" appended when it has no extension.
     static std::filesystem::path PersistentFilePath(const std::string& fileName);
 
+    // Each file is built in memory and then replaces the old one at once (AtomicFileWriter): a failed or
+    // interrupted save leaves the previous file whole. An error in the user data passes on to the caller,
+    // and the game-data file is then not written.
     static void SaveAll();
     static void SaveUserData();
     static void SaveGameData();
+    // Writes a new header for `fileName`; an error of its own is logged and the caller goes on.
+    static void WriteFileHeader(std::ostream& stream, const std::string& fileName);
+
     static LoadingStatus LoadAll();
     static bool TryLoadUserData();
     static bool TryLoadGameData();
-    static void ClearSession();
+    // The loaders' work on a file's bytes (what TryLoadUserData and TryLoadGameData do once the file has
+    // been read); also the entry point of the fuzz targets.
+    static bool LoadUserDataBytes(std::string bytes);
+    static bool LoadGameDataBytes(std::string bytes);
 
-private:
+    // Parses the header's version into SavedVersion; false when a part is not a number (that part counts
+    // as 0). A version of fewer than three parts throws std::runtime_error (the user data is corrupt).
+    static bool TryParseHeaderVersion(const FileHeader& header);
+    static bool VersionAtLeast(const Version& minimum) { return SavedVersion >= minimum; }
+
+    // Deletes the file at PersistentFilePath(fileName); returns whether it existed.
+    static bool Delete(const std::string& fileName);
+
+    // Session none, SavedVersion (0, 0, 0), Errors emptied.
+    static void ClearSession();
+    // ClearSession, and the process-start value of GameStarted.
+    static void ClearAll();
+
     static void AddError(LoadingError error);
 };
