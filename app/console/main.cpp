@@ -1,15 +1,20 @@
-// skerry-console: the headless debug console. Reads commands from standard input or --script FILE, one per line;
-// "#" starts a comment. Command output goes to standard output, log lines to standard error.
+// skerry-console: the headless debug and cheat console over the real game. Reads commands from standard input
+// or --script FILE, one per line; "#" starts a comment. Command output goes to standard output; the game's log
+// lines join it after "log on". With --autoplay it plays a whole game by itself instead (see Autoplay.h).
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/console/Autoplay.h"
 #include "app/console/ConsoleCommands.h"
+#include "app/console/ConsoleSession.h"
+#include "app/console/ConsoleText.h"
 #include "core/DesignerData.h"
 
 namespace {
@@ -20,55 +25,64 @@ std::vector<std::string> Tokens(const std::string& line) {
     return tokens;
 }
 
-int Usage() {
-    std::cerr << "usage: skerry-console [--data DIR] [--script FILE]\n";
-    return 2;
+const char* UsageText() {
+    return "usage: skerry-console [--data DIR] [--data-dir DIR] [--script FILE] [--strict]\n"
+           "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--data DIR]\n";
 }
 
-SKERRY_CONSOLE_COMMAND("help", "help", [](const std::vector<std::string>&, std::ostream& out) {
-    for (const auto& [name, command] : ConsoleCommands::All()) out << command.usage << "\n";
-    return 0;
-});
-} // namespace
-
-int main(int argc, char** argv) {
+struct Options {
+    std::optional<std::filesystem::path> dataDir;
     std::string script;
+    bool strict = false;
+    bool autoplay = false;
+    Autoplay::Settings play;
+};
+
+// Throws std::invalid_argument for a bad command line.
+Options Parse(int argc, char** argv) {
+    Options options;
+    auto value = [&](int& i, const std::string& flag) -> std::string {
+        if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+        return argv[++i];
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--data" && i + 1 < argc)
-            DesignerData::SetFolder(argv[++i]);
-        else if (arg == "--script" && i + 1 < argc)
-            script = argv[++i];
-        else
-            return Usage();
+        if (arg == "--data")
+            DesignerData::SetFolder(value(i, arg));
+        else if (arg == "--data-dir")
+            options.dataDir = value(i, arg);
+        else if (arg == "--script")
+            options.script = value(i, arg);
+        else if (arg == "--strict")
+            options.strict = true;
+        else if (arg == "--autoplay")
+            options.autoplay = true;
+        else if (arg == "--seed")
+            options.play.seed = ConsoleText::ParseInt<std::uint32_t>(value(i, arg), "--seed");
+        else if (arg == "--schedule") {
+            const std::string schedule = value(i, arg);
+            if (schedule == "active")
+                options.play.schedule = Autoplay::Schedule::Active;
+            else if (schedule == "casual")
+                options.play.schedule = Autoplay::Schedule::Casual;
+            else
+                throw std::invalid_argument("--schedule is active or casual, not '" + schedule + "'");
+        } else if (arg == "--max-days") {
+            options.play.maxDays = ConsoleText::ParseNumber(value(i, arg), "--max-days");
+            if (!(options.play.maxDays > 0.0)) throw std::invalid_argument("--max-days must be above 0");
+        } else
+            throw std::invalid_argument("unknown option '" + arg + "'");
     }
+    return options;
+}
 
-    // Log lines are written to the process's standard output; move them to standard error so that standard
-    // output carries only what the commands print.
-    std::fflush(stdout);
-    const int outputFd = ::dup(STDOUT_FILENO);
-    FILE* output = outputFd >= 0 ? ::fdopen(outputFd, "w") : nullptr;
-    if (output == nullptr || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
-        std::cerr << "error: cannot set up the output streams\n";
-        return 1;
-    }
-
-    std::ifstream file;
-    if (!script.empty()) {
-        file.open(script);
-        if (!file) {
-            std::fprintf(output, "error: cannot read script %s\n", script.c_str());
-            std::fclose(output);
-            return 1;
-        }
-    }
-    std::istream& in = script.empty() ? std::cin : file;
-
-    int failures = 0;
+// Runs the command lines; returns the exit status.
+int RunCommands(std::istream& in, FILE* output, bool strict) {
     for (std::string line; std::getline(in, line);) {
         const auto tokens = Tokens(line);
         if (tokens.empty()) continue;
         std::ostringstream out;
+        ConsoleSession::SetOutput(&out);
         const Command* command = ConsoleCommands::Find(tokens[0]);
         int result = 0;
         if (command == nullptr) {
@@ -82,12 +96,68 @@ int main(int argc, char** argv) {
                 result = 1;
             }
         }
-        if (result != 0) ++failures;
+        ConsoleSession::SetOutput(nullptr);
         std::fflush(stdout);
         const std::string text = out.str();
         std::fwrite(text.data(), 1, text.size(), output);
         std::fflush(output);
+        if (result != 0 && strict) return 1;
+    }
+    return 0;
+}
+
+SKERRY_CONSOLE_COMMAND("help", "help", [](const std::vector<std::string>&, std::ostream& out) {
+    for (const auto& [name, command] : ConsoleCommands::All()) out << command.usage << "\n";
+    return 0;
+});
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = Parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "skerry-console: " << e.what() << "\n" << UsageText();
+        return 2;
+    }
+
+    // Anything else that writes to the process's standard output goes to standard error instead, so that
+    // standard output carries only what the commands print.
+    std::fflush(stdout);
+    const int outputFd = ::dup(STDOUT_FILENO);
+    FILE* output = outputFd >= 0 ? ::fdopen(outputFd, "w") : nullptr;
+    if (output == nullptr || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        std::cerr << "skerry-console: cannot set up the output streams\n";
+        return 1;
+    }
+
+    int status = 0;
+    try {
+        ConsoleSession::Prepare(options.dataDir);
+        if (options.autoplay) {
+            std::ostringstream out;
+            ConsoleSession::SetOutput(&out);
+            Autoplay bot(options.play, [output](const std::string& line) {
+                std::fwrite(line.data(), 1, line.size(), output);
+                std::fputc('\n', output);
+                std::fflush(output);
+            });
+            status = bot.Run().won ? 0 : 1;
+            ConsoleSession::SetOutput(nullptr);
+        } else {
+            std::ifstream file;
+            if (!options.script.empty()) {
+                file.open(options.script);
+                if (!file) throw std::runtime_error("cannot read script " + options.script);
+            }
+            status = RunCommands(options.script.empty() ? std::cin : file, output, options.strict);
+        }
+        ConsoleSession::Finish();
+    } catch (const std::exception& e) {
+        // Designer-data errors name the file, the entry and what is wrong.
+        std::fprintf(output, "error: %s\n", e.what());
+        status = 1;
     }
     std::fclose(output);
-    return failures == 0 ? 0 : 1;
+    return status;
 }

@@ -1,0 +1,185 @@
+#include "app/console/ConsoleSession.h"
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "core/LaunchOptions.h"
+#include "core/Log.h"
+#include "core/SceneController.h"
+#include "core/Scenes.h"
+#include "economy/Building.h"
+#include "economy/Buildings.h"
+#include "economy/ResourcePool.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Platform.h"
+#include "engine/RandomSource.h"
+#include "engine/SceneLoader.h"
+#include "engine/Settings.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "map/Map.h"
+#include "persistence/Game.h"
+#include "persistence/IdleTime.h"
+#include "persistence/ReturningPlayerMessage.h"
+#include "progression/Exploration.h"
+#include "progression/FreeChest.h"
+#include "progression/Inventory.h"
+#include "progression/Objectives.h"
+#include "progression/Researches.h"
+#include "ui/Notifications.h"
+#include "ui/TutorialHandler.h"
+#include "worldgen/World.h"
+
+namespace {
+// The loading scene waits a few frames for the online services; far more than that means start-up is stuck.
+constexpr int MaxStartFrames = 600;
+
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+engine::TimeSpan ClockSpan(double seconds) {
+    return engine::TimeSpan::FromTicks(std::llround(seconds * static_cast<double>(engine::TimeSpan::TicksPerSecond)));
+}
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::error_code error;
+    std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) base = "/tmp";
+    std::string pattern = (base / "skerry-console-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("cannot make a temporary data folder");
+    return std::filesystem::path(buffer.data());
+}
+} // namespace
+
+void ConsoleSession::Prepare(const std::optional<std::filesystem::path>& dataDir) {
+    if (dataDir) {
+        std::filesystem::create_directories(*dataDir);
+        Folder() = *dataDir;
+        ownsFolder = false;
+    } else {
+        Folder() = MakeTemporaryFolder();
+        ownsFolder = true;
+    }
+    engine::Platform::SetPersistentDataPath(Folder());
+    engine::Clock::SetFixed(StartTime());
+    engine::RandomSource::Seed(RandomSeed);
+    Log::ResetDevLogTime();
+    // Development builds draw log lines on the screen; the console has none.
+    Log::DoUILog = false;
+    Log::SetPlatformSink([](std::string_view line, bool isError) {
+        if (!logShown || output == nullptr) return;
+        *output << (isError ? "log error: " : "log: ") << line << "\n";
+    });
+    engine::Settings::Reload();
+    Scenes::RegisterAll();
+}
+
+void ConsoleSession::Finish() {
+    if (running) Close();
+    Log::SetPlatformSink({});
+    if (ownsFolder) {
+        std::error_code error;
+        std::filesystem::remove_all(Folder(), error);
+    }
+}
+
+const std::filesystem::path& ConsoleSession::DataFolder() { return Folder(); }
+
+void ConsoleSession::RequireGame() {
+    if (!running) throw std::runtime_error("no game is running (start one with: new SEED)");
+    if (!SceneController::SceneInitialized()) throw std::runtime_error("the game has not reached its first frame");
+}
+
+void ConsoleSession::NewGame(std::uint32_t seed) {
+    if (running) Close();
+    // A new game: the old save files and every stored preference go, so the player is a first-time one.
+    for (const char* name : {"UserData", "GameData"}) {
+        std::error_code error;
+        std::filesystem::remove(Game::PersistentFilePath(name), error);
+    }
+    engine::Settings::DeleteAll();
+    engine::Settings::Save();
+    LaunchOptions::Current() = LaunchOptions{};
+    LaunchOptions::Current().seed = seed;
+    gameSeconds = 0.0;
+    StartApp();
+}
+
+void ConsoleSession::Restart() {
+    if (running) Close();
+    LaunchOptions::Current() = LaunchOptions{};
+    StartApp();
+}
+
+void ConsoleSession::Close() {
+    if (!running) return;
+    EndApp();
+    ClearProcess();
+}
+
+void ConsoleSession::StartApp() {
+    engine::Settings::Reload();
+    engine::SceneLoader::LoadNow(Scenes::LoadingSceneIndex);
+    running = true;
+    for (int frame = 0; frame < MaxStartFrames && !SceneController::SceneInitialized(); ++frame)
+        Step(DefaultFrameSeconds);
+    if (!SceneController::SceneInitialized())
+        throw std::runtime_error("the game scene did not start within " + std::to_string(MaxStartFrames) + " frames");
+}
+
+void ConsoleSession::EndApp() {
+    // As when the app is closed: a pause (which saves), the scene unloaded, the settings written.
+    engine::Application::Shutdown();
+    running = false;
+}
+
+// Everything a fresh process starts without: the model classes, the session flags and the engine's frame state.
+void ConsoleSession::ClearProcess() {
+    Game::ClearSession();
+    Game::GameStarted = false;
+    ResourcePool::ClearAll();
+    Buildings::ClearAll();
+    Building::ClearAll();
+    Researches::ClearAll();
+    Exploration::ClearAll();
+    Inventory::ClearAll();
+    IdleTime::ClearAll();
+    FreeChest::ClearAll();
+    Objectives::ClearAll();
+    ReturningPlayerMessage::ClearAll();
+    TutorialHandler::ClearAll();
+    Notifications::ClearAll();
+    Map::ClearAll();
+    World::ClearAll();
+    SceneController::ClearProcessState();
+    engine::Application::Reset();
+    engine::Settings::Reload();
+}
+
+void ConsoleSession::Step(float frameSeconds) {
+    engine::Clock::Advance(ClockSpan(frameSeconds));
+    engine::headless::HeadlessLoop loop(frameSeconds);
+    loop.Step();
+    if (SceneController::SceneInitialized()) gameSeconds += frameSeconds;
+}
+
+void ConsoleSession::Frames(int count, float frameSeconds) {
+    RequireGame();
+    for (int i = 0; i < count; ++i) Step(frameSeconds);
+}
+
+void ConsoleSession::Away(double seconds) {
+    RequireGame();
+    engine::Application::Pause();
+    engine::Clock::Advance(ClockSpan(seconds));
+    engine::Application::Resume();
+    gameSeconds += IdleTime::LastIdleTime().TotalSeconds();
+}
