@@ -1,7 +1,19 @@
 #include "progression/FreeChest.h"
 
-void FreeChest::UpdateCooldown(float timePassed) {
-    if (timeLeft <= 0.0f) return;
-    timeLeft -= timePassed;
-    if (timeLeft < 0.0f) timeLeft = 0.0f;
+#include <algorithm>
+
+#include "persistence/Serializer.h"
+#include "progression/Inventory.h"
+
+using Corvex::Serialization::Serializer;
+
+void FreeChest::UpdateCooldown(float timePassed) { timeLeft = std::max(timeLeft - timePassed, 0.0f); }
+
+void FreeChest::GiveChest() {
+    timeLeft = Cooldown;
+    Inventory::Add("chest2");
 }
+
+void FreeChest::Save(std::ostream& stream) { Serializer::Serialize(stream, timeLeft); }
+
+void FreeChest::Load(std::istream& stream) { timeLeft = Serializer::DeserializeToFloat(stream); }

@@ -1,6 +1,16 @@
 // The session's entry point to the notifications registry; completed by the notifications work.
 #pragma once
+#include <string>
+
 #include "persistence/Game.h"
+
+class BasicItemNotification;
+class BonusNotification;
+class ItemData;
+class NewBuildingNotification;
+class SettingsNotification;
+class TreasureNotification;
+class WinningNotification;
 
 class Notifications {
 public:
@@ -13,6 +23,21 @@ public:
     // Closing the failure message (its buttons, once they exist).
     static void CloseLoadingFailure() { loadingFailureOpen = false; }
     static void ClearAll();
+
+    // The kinds opened by the game's progression; each returns the opened notification, or none when its display
+    // operation refused. The scene's one instance of each kind is defined beside the kind.
+    static BonusNotification* DisplayNotificationBonus(const ItemData* item);
+    static BasicItemNotification* DisplayNotificationBasicItem(const ItemData* item);
+    static TreasureNotification* DisplayNotificationTreasure(int chestLevel);
+    static NewBuildingNotification* DisplayNotificationNewBuilding(const std::string& buildingType);
+    static WinningNotification* DisplayNotificationWinning();
+    static SettingsNotification* DisplayNotificationSettings();
+    static BonusNotification& Bonus();
+    static BasicItemNotification& BasicItem();
+    static TreasureNotification& Treasure();
+    static NewBuildingNotification& NewBuilding();
+    static WinningNotification& Winning();
+    static SettingsNotification& Settings();
 
 private:
     static inline bool loadingFailureOpen = false;

@@ -1,0 +1,39 @@
+#include "progression/Items.h"
+
+#include "core/Log.h"
+#include "progression/GameFlowInput.h"
+#include "progression/ItemsData.h"
+#include "ui/BasicItemNotification.h"
+#include "ui/Notifications.h"
+
+void Items::Add(const std::string& itemType, std::function<void()> useAction) {
+    useFunctions[itemType] = std::move(useAction);
+}
+
+void Items::Select(const std::string& itemType) {
+    const ItemData* item = ItemsData::GetData(itemType);
+    if (!item) return;
+    if (item->ItemClass() != ItemData::Classification::Basic || useFunctions.count(itemType) == 0) {
+        Log::PrintError("(Consumables.Select) Item (" + item->Name() + ") is not a consumable!");
+        return;
+    }
+    selectedItem = item;
+    BasicItemNotification* notification = Notifications::DisplayNotificationBasicItem(item);
+    if (!notification) return;
+    GameFlowInput::Limit();
+    notification->OnAccept = [] { OnUse(); };
+    notification->OnCancel = [] { OnCancel(); };
+    notification->OnClose = [] { OnClose(); };
+}
+
+void Items::OnUse() {
+    if (!selectedItem) return;
+    auto it = useFunctions.find(selectedItem->Type());
+    if (it != useFunctions.end() && it->second) it->second();
+}
+
+void Items::OnCancel() { selectedItem = nullptr; }
+
+void Items::OnClose() { GameFlowInput::Play(); }
+
+void Items::ClearAll() { selectedItem = nullptr; }

@@ -1,0 +1,129 @@
+#include "progression/TreasureMaps.h"
+
+#include "audio/AudioUI.h"
+#include "core/Log.h"
+#include "engine/Camera.h"
+#include "engine/RandomSource.h"
+#include "map/MapTile.h"
+#include "persistence/Serializer.h"
+#include "persistence/VectorSerializer.h"
+#include "progression/Exploration.h"
+#include "progression/Inventory.h"
+#include "progression/Items.h"
+#include "progression/ItemsData.h"
+#include "progression/TileExploredHandler.h"
+#include "ui/ItemPickupAnimationController.h"
+
+using Corvex::Serialization::Serializer;
+using Corvex::Serialization::Vectors::VectorSerializer;
+
+namespace {
+// Bounds the search for a free tile once the whole map is explored (the map may be full of buildings or marks).
+constexpr int MaxDraws = 100000;
+} // namespace
+
+void TreasureMaps::Create() {
+    created = true;
+    Items::Add("map", [] { UseMap(); });
+    Map::SelectionChangedEvent.Remove(&markedTiles);
+    Map::SelectionChangedEvent.Add(&markedTiles, [](const Map::SelectionEventArgs& args) { OnTileSelected(args); });
+}
+
+void TreasureMaps::UseMap() {
+    Inventory::Remove("map");
+    AudioUI::PlayMap();
+    MapTile* tile = FindTreasurePosition();
+    if (!tile) {
+        // Every candidate is marked already: the map is given back rather than lost.
+        Log::PrintError("(TreasureMaps.UseMap) No tile is left to mark!");
+        Inventory::Add("map");
+        return;
+    }
+    MarkTile(tile->Position());
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        const Vec3 at = Map::GetWorldPosition(*tile);
+        camera->SetPosition(Vec3{at.x, at.y, camera->Position().z});
+    }
+}
+
+MapTile* TreasureMaps::FindTreasurePosition() {
+    using engine::RandomSource;
+    positionsInRange.clear();
+    landPositions.clear();
+    if (Exploration::UnexploredDistances.empty()) {
+        for (int draw = 0; draw < MaxDraws; ++draw) {
+            const int x = RandomSource::Range(Map::MinCoordinate, Map::MaxCoordinate);
+            const int y = RandomSource::Range(Map::MinCoordinate, Map::MaxCoordinate);
+            MapTile* tile = Map::GetMapTile(GridPos{x, y, 0});
+            if (tile && !tile->Building() && !IsMarked(tile->Position())) return tile;
+        }
+        return nullptr;
+    }
+    auto collect = [](std::int32_t lowest, std::int32_t highest) {
+        for (const auto& [position, distance] : Exploration::UnexploredDistances)
+            if (distance >= lowest && distance <= highest && !IsMarked(position) && Map::GetMapTile(position))
+                positionsInRange.push_back(position);
+    };
+    collect(minDistance, maxDistance);
+    if (positionsInRange.empty()) collect(INT32_MIN, maxDistance);
+    // Every tile within reach is marked: any unmarked tile of the fog will do.
+    if (positionsInRange.empty()) collect(INT32_MIN, INT32_MAX);
+    if (positionsInRange.empty()) return nullptr;
+    for (const GridPos& position : positionsInRange) {
+        MapTile* tile = Map::GetMapTile(position);
+        if (tile->Type() != "ocean") landPositions.push_back(tile);
+    }
+    if (!landPositions.empty())
+        return landPositions[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(landPositions.size())))];
+    return Map::GetMapTile(
+        positionsInRange[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(positionsInRange.size())))]);
+}
+
+void TreasureMaps::MarkTile(GridPos position) {
+    Marker marker;
+    marker.mapPosition = position;
+    if (MapTile* tile = Map::GetMapTile(position)) {
+        const Vec3 at = Map::GetWorldPosition(*tile);
+        marker.worldPosition = Vec3{at.x + offset.x, at.y + offset.y, at.z + offset.z};
+    }
+    marker.highlighted = !Exploration::IsExplored(position) && !Exploration::IsExplorable(position);
+    markedTiles[position] = marker;
+}
+
+void TreasureMaps::UnmarkTile(GridPos position) { markedTiles.erase(position); }
+
+void TreasureMaps::UpdateTileMarkers() {
+    for (auto& [position, marker] : markedTiles)
+        marker.highlighted = !Exploration::IsExplored(position) && !Exploration::IsExplorable(position);
+}
+
+void TreasureMaps::OnTileSelected(const Map::SelectionEventArgs& args) {
+    if (args.Deselect || !IsMarked(args.Position) || !Exploration::IsExplored(args.Position)) return;
+    UnmarkTile(args.Position);
+    const ItemData* chest = ItemsData::GetData("chest4");
+    if (!chest) return;
+    const Vec2 screen = TileExploredHandler::ScreenPoint(args.Position);
+    ItemPickupAnimationController::AnimateNewItem(*chest, screen.x, screen.y);
+}
+
+void TreasureMaps::Save(std::ostream& stream) {
+    auto lock = Serializer::Lock();
+    std::vector<GridPos> positions;
+    for (const auto& [position, marker] : markedTiles) positions.push_back(position);
+    Serializer::SerializeCollection(stream, positions, VectorSerializer::Write{});
+}
+
+void TreasureMaps::Load(std::istream& stream) {
+    auto positions = Serializer::DeserializeToList(stream, &VectorSerializer::DeserializeToV3Int);
+    markedTiles.clear();
+    if (positions)
+        for (const GridPos& position : *positions) MarkTile(position);
+}
+
+void TreasureMaps::ClearAll() {
+    markedTiles.clear();
+    positionsInRange.clear();
+    landPositions.clear();
+    Map::SelectionChangedEvent.Remove(&markedTiles);
+    created = false;
+}
