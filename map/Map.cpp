@@ -1,10 +1,13 @@
 #include "map/Map.h"
 
 #include "core/Log.h"
+#include "core/SceneController.h"
 #include "map/MapPresenter.h"
 #include "map/MapTilesData.h"
 #include "map/MapUtility.h"
 #include "progression/Exploration.h"
+
+bool Map::SceneInitialized() { return sceneInitialized || SceneController::SceneInitialized(); }
 
 MapTile* Map::Find(GridPos position) {
     auto it = index.find(position);
@@ -39,7 +42,7 @@ MapTile* Map::SetTerrainTile(GridPos position, const std::string& type, int elev
         index.emplace(position, order.size());
         order.push_back(std::move(tile));
     }
-    if (sceneInitialized && presenter != nullptr) {
+    if (SceneInitialized() && presenter != nullptr) {
         if (result->Explored())
             presenter->DrawExplored(*result);
         else
@@ -98,7 +101,7 @@ void Map::SetExplore(GridPos position, bool isExplored) {
     MapTile* tile = Find(position);
     if (tile == nullptr) return;
     tile->SetExplored(isExplored);
-    if (!sceneInitialized || presenter == nullptr) return;
+    if (!SceneInitialized() || presenter == nullptr) return;
     if (!isExplored) {
         presenter->DrawUnexplored(*tile, Exploration::IsExplorable(position));
         return;
@@ -147,7 +150,7 @@ void Map::AddBuilding(Building* building, GridPos position) {
     MapTile* tile = GetMapTile(position);
     if (tile == nullptr) return;
     tile->SetBuilding(building);
-    if (sceneInitialized && presenter != nullptr) presenter->DrawBuilding(*tile);
+    if (SceneInitialized() && presenter != nullptr) presenter->DrawBuilding(*tile);
 }
 
 bool Map::RemoveBuilding(GridPos position) {

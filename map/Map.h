@@ -64,9 +64,10 @@ public:
     static void SetPresenter(MapPresenter* presenter) { Map::presenter = presenter; }
     static MapPresenter* Presenter() { return presenter; }
 
-    // Whether session start-up has finished (its first-frame flag): before that, map changes are not drawn
-    // one by one and exploration raises no events. Start-up sets it; RenderFinalWorld draws everything once.
-    static bool SceneInitialized() { return sceneInitialized; }
+    // Whether session start-up has finished (SceneController's flag): before that, map changes are not drawn
+    // one by one and exploration raises no events; RenderFinalWorld draws everything once afterwards.
+    // SetSceneInitialized(true) makes the model behave as initialised without a session (tests, tools).
+    static bool SceneInitialized();
     static void SetSceneInitialized(bool value) { sceneInitialized = value; }
 
 private:
