@@ -1,0 +1,85 @@
+#include "progression/WinGameHandler.h"
+
+#include <algorithm>
+
+#include "audio/AudioMusic.h"
+#include "core/SceneController.h"
+#include "economy/Building.h"
+#include "economy/Buildings.h"
+#include "engine/Camera.h"
+#include "engine/Settings.h"
+#include "map/Map.h"
+#include "map/MapTile.h"
+#include "progression/GameFlowInput.h"
+#include "ui/Notifications.h"
+#include "ui/WinningNotification.h"
+
+namespace {
+int owner = 0;
+} // namespace
+
+void WinGameHandler::Start() {
+    gameWon = engine::Settings::GetInt("GameOver", 0) != 0;
+    sequenceTimer = std::make_unique<Corvex::Timer>("Game Over Sequence", sequenceDuration, false, false,
+                                                    [] { OnSequenceFinish(); });
+    Buildings::BuildingEvent.Remove(&owner);
+    Buildings::BuildingEvent.Add(&owner, [](const BuildingEventArgs& args) { OnBuildingConstruction(args); });
+}
+
+void WinGameHandler::OnBuildingConstruction(const BuildingEventArgs& args) {
+    const Building* pad = args.TriggeringBuilding;
+    if (args.IsRemoved || !pad || pad->Type() != "launch pad") return;
+    const GridPos position = pad->MapPosition();
+    MapTile* tile = Map::GetMapTile(position);
+    Vec3 at{};
+    if (tile) at = Map::GetWorldPosition(*tile);
+    rockets.push_back(std::make_unique<RocketLaunchController>(
+        Vec3{at.x + rocketOffset.x, at.y + rocketOffset.y, at.z + rocketOffset.z}));
+    rockets.back()->StartAnimation();
+
+    Map::OverrideTile(position, emptyLaunchPad);
+    launchPadPosition = position;
+    if (sequenceTimer) sequenceTimer->Restart(sequenceDuration);
+
+    if (!gameWon) {
+        if (engine::Camera* camera = engine::Camera::Main(); camera && tile)
+            camera->SetPosition(Vec3{at.x, at.y, camera->Position().z});
+        AudioMusic::PlayVictoryMusic();
+    }
+}
+
+void WinGameHandler::OnRocketFinished(RocketLaunchController* rocket) {
+    if (!rocket) return;
+    rocket->OnAnimationFinish();
+    rockets.erase(std::remove_if(rockets.begin(), rockets.end(), [&](const auto& r) { return r.get() == rocket; }),
+                  rockets.end());
+}
+
+void WinGameHandler::OnSequenceFinish() {
+    Map::RenderFinal(launchPadPosition);
+    // Later launch pads replay the launch without a notification.
+    if (gameWon) return;
+    gameWon = true;
+    engine::Settings::SetInt("GameOver", 1);
+    WinningNotification* shown = Notifications::DisplayNotificationWinning();
+    if (!shown) return;
+    GameFlowInput::Limit();
+    shown->OnAccept = [] { StartNewGame(); };
+    shown->OnClose = [] { OnClose(); };
+}
+
+void WinGameHandler::StartNewGame() {
+    engine::Settings::SetInt("FirstTimePlayer", 1);
+    engine::Settings::SetInt("GameOver", 0);
+    // The old save files go with SceneController::ClearAllFileData("savb", true) once the save files provide it; until
+    // then the first-time flag makes the reload grow a new world, whose first pause overwrites them.
+    SceneController::Reload(false);
+}
+
+void WinGameHandler::OnClose() { GameFlowInput::Play(); }
+
+void WinGameHandler::ClearAll() {
+    Buildings::BuildingEvent.Remove(&owner);
+    sequenceTimer.reset();
+    rockets.clear();
+}

@@ -1,0 +1,50 @@
+#include "ui/SettingsNotification.h"
+
+#include "audio/AudioUI.h"
+#include "progression/GameFlowInput.h"
+#include "progression/WinGameHandler.h"
+#include "ui/Notifications.h"
+
+bool SettingsNotification::DisplaySettings() {
+    if (active) return false;
+    Display();
+    listenersAttached = true;
+    return true;
+}
+
+void SettingsNotification::OnRestartButtonTouch() {
+    if (!listenersAttached) return;
+    inputBlockerActive = true;
+    restartNotification.Display();
+    restartNotification.OnAccept = [] { RestartGame(); };
+    restartNotification.OnCancel = [] { AudioUI::PlayDeselect(); };
+    restartNotification.OnClose = [this] { inputBlockerActive = false; };
+}
+
+void SettingsNotification::RestartGame() { WinGameHandler::StartNewGame(); }
+
+void SettingsNotification::OnExitButtonTouch() {
+    if (!listenersAttached) return;
+    auto cancel = OnCancel;
+    Close();
+    listenersAttached = false;
+    if (cancel) cancel();
+    AudioUI::PlayDeselect();
+}
+
+void SettingsNotification::OpenFromButton() {
+    SettingsNotification* shown = Notifications::DisplayNotificationSettings();
+    if (!shown) return;
+    AudioUI::PlayNotification();
+    shown->OnCancel = [] { GameFlowInput::Play(); };
+    GameFlowInput::Limit();
+}
+
+SettingsNotification& Notifications::Settings() {
+    static SettingsNotification notification;
+    return notification;
+}
+
+SettingsNotification* Notifications::DisplayNotificationSettings() {
+    return Settings().DisplaySettings() ? &Settings() : nullptr;
+}

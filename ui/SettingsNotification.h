@@ -1,0 +1,19 @@
+// SettingsNotification: the settings dialog with its restart (new game, after a confirmation) and exit buttons.
+#pragma once
+#include "ui/Notification.h"
+
+class SettingsNotification : public Notification {
+public:
+    bool inputBlockerActive = false;
+    bool listenersAttached = false;
+    // The restart confirmation: accept starts a new game, cancel keeps playing.
+    Notification restartNotification;
+
+    // False when it is showing already.
+    bool DisplaySettings();
+    void OnRestartButtonTouch();
+    static void RestartGame();
+    void OnExitButtonTouch();
+    // The settings button: opens the dialog, holding input until it is left.
+    static void OpenFromButton();
+};
