@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "economy/ResourcePool.h"
 #include "engine/Time.h"
+#include "input/PlayerInput.h"
 #include "progression/Exploration.h"
 #include "progression/FreeChest.h"
 #include "ui/menu_ResourceControllerNEW.h"
@@ -27,7 +28,7 @@ void MainGameLoop::Out() {
 
 void MainGameLoop::UpdateState() {
     const float dt = engine::Time::DeltaTime();
-    // waits for PlayerInput: PlayerInput::UpdateInput()
+    PlayerInput::UpdateInput();
     ResourcePool::ProgressTime(dt);
     // The record is made only when somebody listens.
     if (MainGameLoopEvent.HasHandlers()) MainGameLoopEvent.Raise(GameLoopEventArgs());

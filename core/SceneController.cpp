@@ -6,12 +6,17 @@
 #include "core/Log.h"
 #include "core/MainGameLoop.h"
 #include "core/Timer.h"
+#include "economy/Building.h"
+#include "economy/Buildings.h"
+#include "economy/ManualHarvest.h"
 #include "economy/ResourcePool.h"
 #include "engine/Clock.h"
 #include "engine/RandomSource.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
+#include "input/PlayerControls.h"
+#include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "persistence/IdleTime.h"
 #include "persistence/ReturningPlayerMessage.h"
@@ -19,6 +24,8 @@
 #include "progression/FreeChest.h"
 #include "progression/Inventory.h"
 #include "progression/Objectives.h"
+#include "progression/Researches.h"
+#include "worldgen/World.h"
 #include "audio/AudioUI.h"
 #include "ui/Notifications.h"
 #include "ui/TutorialHandler.h"
@@ -115,13 +122,14 @@ void SceneController::CreateNewWorld() {
     const int seed = launch.seed ? static_cast<int>(*launch.seed) : engine::RandomSource::Range(0, 2147483647);
     engine::Settings::SetInt("Seed", seed);
 
-    // waits for World: World::Generate(engine::Settings::GetInt("Seed", 0))
+    World::Generate(static_cast<std::uint32_t>(engine::Settings::GetInt("Seed", 0)));
     Map::RenderFinalWorld();
-    // waits for World and PlayerControls: PlayerControls::CenterCameraOnMapTileInstantly(Map::GetMapTile(World::startPosition))
+    PlayerControls::CenterCameraOnMapTileInstantly(Map::GetMapTile(World::StartPosition()));
 }
 
 void SceneController::LoadSavedWorld() {
-    // waits for World: World::Generate(engine::Settings::GetInt("Seed", 0)) comes first, the saved data over it
+    // The world is regenerated from its seed first and the saved data laid over it.
+    World::Generate(static_cast<std::uint32_t>(engine::Settings::GetInt("Seed", 0)));
     loadingStatus = Game::LoadAll();
     Map::RenderFinalWorld();
 }
@@ -166,7 +174,7 @@ void SceneController::OnGameEnter() {
         loadingStatus == LoadingStatus::Successful) {
         ReturningPlayerMessage::ShowWelcomeMessage(ResourcePool::Income());
     } else {
-        // waits for PlayerInput: PlayerInput::TransitionTo(PlayerInput::PlayState)
+        PlayerInput::TransitionTo(PlayerInput::PlayState());
         TutorialHandler::StartScene();
     }
 
@@ -214,8 +222,9 @@ void SceneController::Reload(bool saveData) {
 
     Game::ClearSession();
     ResourcePool::ClearAll();
-    // waits for Buildings: Buildings::ClearAll(), Building::ClearAll()
-    // waits for Researches: Researches::ClearAll()
+    Buildings::ClearAll();
+    Building::ClearAll();
+    Researches::ClearAll();
     Exploration::ClearAll();
     Inventory::ClearAll();
     IdleTime::ClearAll();
@@ -225,14 +234,14 @@ void SceneController::Reload(bool saveData) {
     sceneStarted = false;
     sceneInit = false;
 
-    // waits for PlayerInput: PlayerInput::TransitionTo(nullptr)
+    PlayerInput::TransitionTo(nullptr);
     if (gameStateMachine) gameStateMachine->TransitionTo(std::string());
     if (menuState) menuState->TransitionTo(std::string());
 
     Tick1().Clear();
     UITick1().Clear();
 
-    // waits for ManualHarvest: ManualHarvest::Reset()
+    ManualHarvest::Reset();
     Map::Reset(true);
 
     engine::SceneLoader::LoadScene(0);

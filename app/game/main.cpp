@@ -16,6 +16,7 @@
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/NullRenderer.h"
+#include "input/MapPresentation.h"
 #ifdef SKERRY_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
 #endif
@@ -38,6 +39,7 @@ void Prepare(const GameOptions& options) {
     if (options.launch.newGame) engine::Settings::SetInt("FirstTimePlayer", 1);
 
     Scenes::RegisterAll();
+    MapPresentation::Register();
 }
 
 int RunHeadless(const GameOptions& options, engine::Renderer* renderer, int defaultFrames) {

@@ -22,7 +22,11 @@
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
+#include "economy/Buildings.h"
+#include "input/PlayerInput.h"
 #include "map/Map.h"
+#include "progression/Researches.h"
+#include "worldgen/World.h"
 #include "persistence/Game.h"
 #include "persistence/IdleTime.h"
 #include "progression/Exploration.h"
@@ -66,6 +70,10 @@ protected:
         Game::ClearSession();
         Game::GameStarted = false;
         ResourcePool::ClearAll();
+        Buildings::ClearAll();
+        Researches::ClearAll();
+        PlayerInput::ClearAll();
+        World::ClearAll();
         Exploration::ClearAll();
         IdleTime::ClearAll();
         FreeChest::ClearAll();
