@@ -45,6 +45,13 @@ inline void Regenerate(std::uint32_t seed) {
     World::Generate(seed);
 }
 
+// A square of grass tiles instead of a generated world, for tests that load many times.
+inline void SmallIsland(int side) {
+    ClearModel();
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y) Map::SetTerrainTile(GridPos(x, y, 0), "grass", 0);
+}
+
 struct Size {
     int buildings = 12;
     int explored = 40;
