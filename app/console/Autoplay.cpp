@@ -1,6 +1,318 @@
 #include "app/console/Autoplay.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include "app/console/ConsoleSession.h"
+#include "app/console/ConsoleText.h"
+#include "app/console/PlayRules.h"
+#include "economy/Building.h"
+#include "economy/Buildings.h"
+#include "economy/BuildingsData.h"
+#include "economy/ResourceNetworkValues.h"
+#include "economy/ResourcePool.h"
+#include "economy/ResourcesData.h"
+#include "engine/Clock.h"
+#include "map/Map.h"
+#include "map/MapTile.h"
+#include "persistence/IdleTime.h"
+#include "progression/Exploration.h"
+#include "progression/Researches.h"
+#include "progression/ResearchesData.h"
+#include "worldgen/World.h"
+
+using ConsoleText::TypeForOutput;
+
+namespace {
+constexpr const char* LaunchPad = "launch pad";
+constexpr float FrameSeconds = 1.0f;          // the bot's frames: one second each
+constexpr int SecondsBetweenDecisions = 10;   // it looks at the game every ten seconds of play
+constexpr double VisitSeconds = 5.0 * 60.0;   // casual: a visit
+constexpr double VisitEvery = 4.0 * 3600.0;   // casual: from one visit to the next while awake
+constexpr int VisitsPerDay = 5;               // at 0, 4, 8, 12 and 16 hours of the waking day
+constexpr double Day = 24.0 * 3600.0;
+// An active game with no milestone for this long, or a casual one for this many days, is stuck.
+constexpr double ActiveStuckSeconds = 12.0 * 3600.0;
+constexpr double CasualStuckDays = 3.0;
+constexpr int MaxChainDepth = 5;
+
+std::string Duration(double seconds) {
+    const auto total = static_cast<long long>(std::floor(seconds));
+    return fmt::format("{0}h{1:02}m{2:02}s", total / 3600, (total / 60) % 60, total % 60);
+}
+
+double Held(const std::string& type) { return ResourcePool::Assets()[type].amount; }
+
+double Gross(const std::string& type) {
+    const ResourceNetworkValues* flow = ResourcePool::RealResourceFlow();
+    return flow ? flow->GrossRevenues[type].amount : 0.0;
+}
+
+// Building types whose product is the resource, in table order.
+std::vector<const Building::Data*> Producers(const std::string& resource) {
+    std::vector<const Building::Data*> producers;
+    for (const Building::Data& data : BuildingsData::BuildingTypes())
+        if (!data.ResourceProcesses.empty() && data.ResourceProcesses.front().resource == resource)
+            producers.push_back(&data);
+    return producers;
+}
+
+// How many building types could stand on the tile: the bot keeps rare tiles for the types that need them.
+int Demand(GridPos position) {
+    int count = 0;
+    for (const Building::Data& data : BuildingsData::BuildingTypes())
+        if (Buildings::CanBuildOn(data.Type, position)) ++count;
+    return count;
+}
+
+int DistanceFromStart(GridPos position, GridPos start) {
+    return std::abs(position.x - start.x) + std::abs(position.y - start.y);
+}
+
+// The explored empty tile that fits the type and the fewest other types, nearest the start on a tie.
+std::optional<GridPos> TileFor(const std::string& type, GridPos start) {
+    std::optional<GridPos> best;
+    int bestDemand = 0, bestDistance = 0;
+    for (const auto& tile : Map::Tiles()) {
+        const GridPos p = tile->Position();
+        if (tile->Building() || !Exploration::IsExplored(p) || !Buildings::CanBuildOn(type, p)) continue;
+        const int demand = Demand(p), distance = DistanceFromStart(p, start);
+        if (!best || demand < bestDemand || (demand == bestDemand && distance < bestDistance)) {
+            best = p;
+            bestDemand = demand;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// Of the costs not yet affordable, the one that takes longest to reach at the current rates.
+std::optional<std::string> Bottleneck(const std::vector<Stock>& costs) {
+    std::optional<std::string> worst;
+    double worstTime = -1.0;
+    for (const Stock& cost : costs) {
+        if (ResourcePool::CanAfford(cost)) continue;
+        const double rate = Gross(cost.resource);
+        const double time =
+            rate > 0.0 ? (cost.amount - Held(cost.resource)) / rate : std::numeric_limits<double>::infinity();
+        if (time > worstTime) {
+            worst = cost.resource;
+            worstTime = time;
+        }
+    }
+    return worst;
+}
+} // namespace
+
 Autoplay::Autoplay(Settings settings, std::function<void(const std::string&)> print)
     : settings(std::move(settings)), print(std::move(print)) {}
 
-Autoplay::Result Autoplay::Run() { return {}; }
+double Autoplay::CalendarSeconds() const {
+    return (engine::Clock::UtcNow() - ConsoleSession::StartTime()).TotalSeconds();
+}
+
+void Autoplay::Milestone(const std::string& what) {
+    lastMilestoneGame = ConsoleSession::GameSeconds();
+    lastMilestoneCalendar = CalendarSeconds();
+    print(fmt::format("milestone game {0} calendar {1} (day {2}) {3}", Duration(ConsoleSession::GameSeconds()),
+                      engine::Clock::UtcNow().ToIsoString(), static_cast<int>(CalendarSeconds() / Day) + 1, what));
+    if (!settings.until.empty() && what.find(settings.until) != std::string::npos) stopAtMilestone = true;
+}
+
+bool Autoplay::Launched() const { return Buildings::BuildingCount(LaunchPad) > 0; }
+
+// What the bot saves for next: the launch pad once it can be built, else the next research of the tree.
+std::vector<Stock> Autoplay::Goal(std::string& name) const {
+    if (Buildings::PrerequisitesMet(LaunchPad)) {
+        name = LaunchPad;
+        return BuildingsData::GetData(LaunchPad)->ResourceCost;
+    }
+    for (const Research& research : ResearchesData::ResearchList())
+        if (!Researches::IsComplete(research.Type()) && research.Available()) {
+            name = research.Type();
+            return research.Cost();
+        }
+    name.clear();
+    return {};
+}
+
+bool Autoplay::Build(const std::string& type) {
+    const auto tile = TileFor(type, start);
+    if (!tile || !PlayRules::WhyNotBuild(type, *tile).empty()) return false;
+    const bool first = Buildings::BuildingCount(type) == 0;
+    PlayRules::Build(type, *tile);
+    if (first) Milestone("first " + TypeForOutput(type));
+    return true;
+}
+
+// More of a resource: a new producer where one fits, else an upgrade of the least upgraded one; when the
+// producer's own costs are short, more of the scarcest of those first.
+bool Autoplay::Increase(const std::string& resource, int depth) {
+    if (depth > MaxChainDepth) return false;
+    for (const Building::Data* producer : Producers(resource)) {
+        if (!Buildings::PrerequisitesMet(producer->Type)) continue;
+        // A throttled producer needs its components first.
+        if (const Resource* definition = ResourcesData::GetData(resource))
+            for (const Stock& component : definition->Components)
+                if (ResourcePool::Contains(component.resource) && Gross(component.resource) <= 0.0 &&
+                    Held(component.resource) < 1000.0 && component.resource != resource)
+                    if (Increase(component.resource, depth + 1)) return true;
+        const bool hasTile = TileFor(producer->Type, start).has_value();
+        if (hasTile && ResourcePool::CanAfford(producer->ResourceCost)) return Build(producer->Type);
+        if (Upgrade(producer->Type)) return true;
+        if (hasTile)
+            if (const auto need = Bottleneck(producer->ResourceCost); need && *need != resource)
+                if (Increase(*need, depth + 1)) return true;
+    }
+    return false;
+}
+
+bool Autoplay::Upgrade(const std::string& type) {
+    Building* lowest = nullptr;
+    for (const auto& building : Buildings::All())
+        if (building->Type() == type && (!lowest || building->Level() < lowest->Level())) lowest = building.get();
+    if (!lowest || !PlayRules::WhyNotUpgrade(lowest->MapPosition()).empty()) return false;
+    PlayRules::Upgrade(lowest->MapPosition());
+    return true;
+}
+
+bool Autoplay::TryResearch() {
+    std::string name;
+    const auto goal = Goal(name);
+    if (name.empty() || name == LaunchPad || !PlayRules::WhyNotResearch(name).empty()) return false;
+    PlayRules::Research(name);
+    Milestone("research " + TypeForOutput(name));
+    return true;
+}
+
+bool Autoplay::TryLaunch() {
+    if (!Buildings::PrerequisitesMet(LaunchPad)) return false;
+    if (!Build(LaunchPad)) return false;
+    return true;
+}
+
+bool Autoplay::TryBuildSomething() {
+    // Anything running down goes first: food for the workers, lumber for the sawmills.
+    for (const Stock& stock : ResourcePool::Assets())
+        if (Gross(stock.resource) < 0.0 && Increase(stock.resource, 0)) return true;
+    std::string name;
+    const auto goal = Goal(name);
+    if (const auto need = Bottleneck(goal)) return Increase(*need, 0);
+    return false;
+}
+
+bool Autoplay::TryExplore() {
+    std::optional<GridPos> best;
+    for (const GridPos& p : Exploration::Fringe())
+        if (PlayRules::WhyNotExplore(p).empty() &&
+            (!best || DistanceFromStart(p, start) < DistanceFromStart(*best, start)))
+            best = p;
+    if (!best) return false;
+    PlayRules::Explore(*best);
+    return true;
+}
+
+// A tenth of the workforce explores while anything is left to explore, at least 10 and at most 200.
+void Autoplay::AssignWorkers() {
+    bool anyExplorable = false;
+    for (const GridPos& p : Exploration::Fringe())
+        if (Exploration::IsExplorable(p)) {
+            anyExplorable = true;
+            break;
+        }
+    const int total = PlayRules::WorkersSliderMaximum();
+    const int wanted = anyExplorable ? std::clamp(total / 10, std::min(10, total), 200) : 0;
+    const int current = Exploration::WorkersCommitted();
+    if (std::abs(wanted - current) >= 5 || (wanted == 0 && current != 0))
+        if (PlayRules::WhyNotCommitWorkers(wanted).empty()) PlayRules::CommitWorkers(wanted);
+}
+
+void Autoplay::RaiseIdleBudget() {
+    while (!IdleTime::IdleTimeMaxed()) {
+        IdleTime::IncreaseLevel();
+        Milestone(fmt::format("idle budget {0} h", IdleTime::AvailableIdleTime().TotalHours()));
+    }
+}
+
+void Autoplay::Act() {
+    RaiseIdleBudget();
+    for (int round = 0; round < 50; ++round) {
+        if (Launched()) return;
+        AssignWorkers();
+        bool acted = TryExplore();
+        acted = TryResearch() || acted;
+        acted = TryLaunch() || acted;
+        if (!Launched()) acted = TryBuildSomething() || acted;
+        if (Launched()) Milestone("launch");
+        if (!acted || stopAtMilestone) return;
+    }
+}
+
+// Plays for the seconds with the app open, deciding every few seconds; false once the game is over.
+bool Autoplay::Play(double seconds) {
+    for (double played = 0.0; played < seconds; played += SecondsBetweenDecisions) {
+        Act();
+        if (Launched() || stopAtMilestone) return false;
+        ConsoleSession::Frames(SecondsBetweenDecisions, FrameSeconds);
+    }
+    return true;
+}
+
+std::string Autoplay::Stuck() const {
+    std::string name;
+    const auto goal = Goal(name);
+    const auto need = Bottleneck(goal);
+    return fmt::format("stuck: saving for {0}, short of {1} (held {2}, rate {3}/s)", TypeForOutput(name),
+                       need ? TypeForOutput(*need) : std::string("nothing"), need ? ConsoleText::Exact(Held(*need)) : "-",
+                       need ? ConsoleText::Exact(Gross(*need)) : "-");
+}
+
+Autoplay::Result Autoplay::Run() {
+    ConsoleSession::NewGame(settings.seed);
+    start = World::StartPosition();
+    print(fmt::format("autoplay seed {0} schedule {1}", settings.seed,
+                      settings.schedule == Schedule::Active ? "active" : "casual"));
+    Result result;
+    const double maxSeconds = settings.maxDays * Day;
+    while (!Launched() && !stopAtMilestone) {
+        if (CalendarSeconds() >= maxSeconds) {
+            result.reason = fmt::format("stopped: no launch within {0} days", settings.maxDays);
+            break;
+        }
+        if (settings.schedule == Schedule::Active) {
+            if (!Play(3600.0)) break;
+            if (ConsoleSession::GameSeconds() - lastMilestoneGame > ActiveStuckSeconds) {
+                result.reason = Stuck();
+                break;
+            }
+        } else {
+            for (int visit = 0; visit < VisitsPerDay && !Launched() && !stopAtMilestone; ++visit) {
+                if (!Play(VisitSeconds)) break;
+                ConsoleSession::Away(visit + 1 < VisitsPerDay ? VisitEvery - VisitSeconds
+                                                              : Day - (VisitsPerDay - 1) * VisitEvery - VisitSeconds);
+            }
+            if (CalendarSeconds() - lastMilestoneCalendar > CasualStuckDays * Day) {
+                result.reason = Stuck();
+                break;
+            }
+        }
+    }
+    result.won = Launched();
+    result.stoppedAtMilestone = stopAtMilestone && !result.won;
+    result.gameSeconds = ConsoleSession::GameSeconds();
+    result.calendarSeconds = CalendarSeconds();
+    if (result.won)
+        print(fmt::format("launched after game {0} calendar {1:.2f} days", Duration(result.gameSeconds),
+                          result.calendarSeconds / Day));
+    else if (result.stoppedAtMilestone)
+        print(fmt::format("stopped at milestone after game {0}", Duration(result.gameSeconds)));
+    else
+        print(result.reason + fmt::format(" after game {0} calendar {1:.2f} days", Duration(result.gameSeconds),
+                                          result.calendarSeconds / Day));
+    return result;
+}

@@ -1,10 +1,19 @@
 // The playing bot: a new game played through the console's own rules with a simple, honest strategy, printing
 // a timeline of milestones and the time to the first launch (or why it stopped).
+//
+// The strategy, every ten seconds of play: raise the idle budget; keep a tenth of the workforce exploring while
+// anything can be explored and explore the explorable tile nearest the start; buy the next research of the tree
+// when affordable; build the launch pad once it can be built; otherwise build or upgrade producers, first of
+// any resource that is running down, then of the resource that holds up the next goal the longest (the launch
+// pad, else the next research), going down the chain to the producers' own costs and components.
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
+#include <vector>
+
+#include "core/GridPos.h"
+#include "economy/Stock.h"
 
 class Autoplay {
 public:
@@ -15,8 +24,8 @@ public:
     struct Settings {
         std::uint32_t seed = 1;
         Schedule schedule = Schedule::Active;
-        double maxDays = 30.0;  // calendar days before it gives up
-        std::string until;      // stop after the first milestone about this (a type name, "_" for blanks)
+        double maxDays = 30.0; // calendar days before it gives up
+        std::string until;     // stop after the first milestone whose text contains this
     };
     struct Result {
         bool won = false;
@@ -30,18 +39,28 @@ public:
     Result Run();
 
 private:
-    void Milestone(const std::string& what, const std::string& subject);
-    // One decision round: acts until nothing more can be done now; true when something was done.
-    bool Act();
-    bool TryBuildSomething();
-    bool TryResearch();
-    bool TryExplore();
-    void AssignWorkers();
+    void Milestone(const std::string& what);
+    double CalendarSeconds() const;
     bool Launched() const;
+    std::vector<Stock> Goal(std::string& name) const;
+    std::string Stuck() const;
+
+    bool Play(double seconds);
+    void Act();
+    void RaiseIdleBudget();
+    void AssignWorkers();
+    bool TryExplore();
+    bool TryResearch();
+    bool TryLaunch();
+    bool TryBuildSomething();
+    bool Increase(const std::string& resource, int depth);
+    bool Build(const std::string& type);
+    bool Upgrade(const std::string& type);
 
     Settings settings;
     std::function<void(const std::string&)> print;
-    std::set<std::string> seen;
-    bool stop = false;
-    double startClock = 0.0;
+    GridPos start{};
+    bool stopAtMilestone = false;
+    double lastMilestoneGame = 0.0;
+    double lastMilestoneCalendar = 0.0;
 };

@@ -27,7 +27,8 @@ std::vector<std::string> Tokens(const std::string& line) {
 
 const char* UsageText() {
     return "usage: skerry-console [--data DIR] [--data-dir DIR] [--script FILE] [--strict]\n"
-           "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--data DIR]\n";
+           "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--until TEXT]\n"
+           "                      [--data DIR] [--data-dir DIR]\n";
 }
 
 struct Options {
@@ -142,7 +143,8 @@ int main(int argc, char** argv) {
                 std::fputc('\n', output);
                 std::fflush(output);
             });
-            status = bot.Run().won ? 0 : 1;
+            const Autoplay::Result result = bot.Run();
+            status = result.won || result.stoppedAtMilestone ? 0 : 1;
             ConsoleSession::SetOutput(nullptr);
         } else {
             std::ifstream file;
