@@ -38,9 +38,12 @@ ResourceNetworkValues::ResourceNetworkValues() {
 void ResourceNetworkValues::GetEndResources() {
     StockPile& assets = ResourcePool::Assets();
     const std::vector<Resource*>& list = ResourcesData::ResourceList();
-    for (Resource* r : list) {
-        if (!assets.Contains(r->Type)) continue;
-        for (const Stock& c : r->Components)
+    // Components added here are not examined in this pass: only what was held before it counts.
+    std::vector<bool> held(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) held[i] = assets.Contains(list[i]->Type);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!held[i]) continue;
+        for (const Stock& c : list[i]->Components)
             if (!assets.Contains(c.resource)) ResourcePool::AddAsset(Stock(c.resource, 0.0));
     }
     const StockPile& expenseCapacity = ResourcePool::ExpensesCapacity();

@@ -21,6 +21,7 @@ public:
     static Resource* GetData(const std::string& type);
 
     // Replace the table (tests and --data); errors throw std::runtime_error naming source, entry and fault.
+    // The pool's copies come from the table, so ResourcePool::ClearAll() (or new pool data) must follow.
     static void LoadFromFile(const std::filesystem::path& file);
     static void LoadFromText(const std::string& text, const std::string& sourceName = "resources.json");
     static bool IsLoaded();

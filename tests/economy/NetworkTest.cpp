@@ -208,3 +208,18 @@ TEST_F(EconomyTest, ConsumptionChainThrottlesThroughSeveralLevels) {
     EXPECT_DOUBLE_EQ(Asset("workers"), 8.0);
     EXPECT_EQ(Asset("food"), 0.0);
 }
+
+TEST_F(EconomyTest, ComponentsDiscoveredByAnEvaluationAreNotExaminedInTheSamePass) {
+    // glue (later in the table) is a component of held paint and has a component of its own.
+    UseTable(R"({ "resources": [
+      { "type": "paint", "name": "Paint", "value": 1, "components": [ { "type": "glue", "amount": 1 } ] },
+      { "type": "glue", "name": "Glue", "value": 1, "components": [ { "type": "resin", "amount": 1 } ] },
+      { "type": "resin", "name": "Resin", "value": 1 } ] })");
+    std::vector<std::string> discovered;
+    ResourcePool::ResourceDiscoveredEvent.Add(this, [&](const std::string& t) { discovered.push_back(t); });
+    ResourcePool::AddAsset(Stock("paint", 1));
+    ResourcePool::Rebuild();
+    EXPECT_EQ(discovered, (std::vector<std::string>{"paint", "glue"}));
+    ResourcePool::Rebuild();
+    EXPECT_EQ(discovered, (std::vector<std::string>{"paint", "glue", "resin"}));
+}
