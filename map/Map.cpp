@@ -1,5 +1,7 @@
 #include "map/Map.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "core/SceneController.h"
 #include "map/MapPresenter.h"
@@ -9,9 +11,27 @@
 
 bool Map::SceneInitialized() { return sceneInitialized || SceneController::SceneInitialized(); }
 
+std::int32_t* Map::SquareSlot(GridPos p) {
+    if (p.z != 0 || !WithinBounds(p)) return nullptr;
+    return &square[static_cast<std::size_t>((p.y - MinCoordinate) * Side + (p.x - MinCoordinate))];
+}
+
+std::int32_t Map::FindSlot(GridPos p) {
+    if (const std::int32_t* slot = SquareSlot(p)) return *slot;
+    auto it = index.find(p);
+    return it == index.end() ? -1 : static_cast<std::int32_t>(it->second);
+}
+
+void Map::SetSlot(GridPos p, std::size_t slot) {
+    if (std::int32_t* entry = SquareSlot(p))
+        *entry = static_cast<std::int32_t>(slot);
+    else
+        index[p] = slot;
+}
+
 MapTile* Map::Find(GridPos position) {
-    auto it = index.find(position);
-    return it == index.end() ? nullptr : order[it->second].get();
+    const std::int32_t slot = FindSlot(position);
+    return slot < 0 ? nullptr : order[static_cast<std::size_t>(slot)].get();
 }
 
 MapTile* Map::GetMapTile(GridPos position) {
@@ -19,7 +39,7 @@ MapTile* Map::GetMapTile(GridPos position) {
     if (presenter == nullptr) return nullptr;
     std::shared_ptr<MapTile> adopted = presenter->EvaluateTile(position);
     if (!adopted) return nullptr;
-    index.emplace(position, order.size());
+    SetSlot(position, order.size());
     order.push_back(std::move(adopted));
     return order.back().get();
 }
@@ -34,12 +54,12 @@ MapTile* Map::SetTerrainTile(GridPos position, const std::string& type, int elev
     auto tile = std::make_shared<MapTile>(std::move(data), position, elevation);
     tile->SetExplored(Exploration::IsExplored(position));
     MapTile* result = tile.get();
-    auto it = index.find(position);
-    if (it != index.end()) {
+    const std::int32_t slot = FindSlot(position);
+    if (slot >= 0) {
         Log::PrintError("MapTile at ({0}, {1}, {2}) is being overwritten!", position.x, position.y, position.z);
-        order[it->second] = std::move(tile);
+        order[static_cast<std::size_t>(slot)] = std::move(tile);
     } else {
-        index.emplace(position, order.size());
+        SetSlot(position, order.size());
         order.push_back(std::move(tile));
     }
     if (SceneInitialized() && presenter != nullptr) {
@@ -65,7 +85,7 @@ MapTile* Map::Select(GridPos position) {
     }
     ClearSelection(false);
     if (Exploration::IsExplored(position) || Exploration::IsExplorable(position)) {
-        if (GetMapTile(position) != nullptr) selected = order[index.at(position)];
+        if (GetMapTile(position) != nullptr) selected = order[static_cast<std::size_t>(FindSlot(position))];
     }
     bool deselect = true;
     if (selected) {
@@ -176,6 +196,7 @@ void Map::OverrideTile(GridPos position, const std::string& tile) {
 
 void Map::Reset(bool resetEvents) {
     order.clear();
+    std::fill(square.begin(), square.end(), -1);
     index.clear();
     if (presenter != nullptr) presenter->ClearLayers();
     if (resetEvents) SelectionChangedEvent.Clear();

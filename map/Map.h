@@ -1,5 +1,6 @@
 // The map model: one MapTile per occupied grid position, the selection and its event.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -74,7 +75,15 @@ private:
     static MapTile* Find(GridPos position);
     static void DrawTile(const MapTile& tile, bool withBuilding);
 
+    // Slot of a position's tile in `order`: positions of the square (z = 0) in a flat table, looked up on every
+    // neighbour test of generation and exploration; any other position (adopted tiles) in the hash map.
+    static constexpr int Side = MaxCoordinate - MinCoordinate + 1;
+    static std::int32_t* SquareSlot(GridPos p);
+    static std::int32_t FindSlot(GridPos p);
+    static void SetSlot(GridPos p, std::size_t slot);
+
     static inline std::vector<std::shared_ptr<MapTile>> order;
+    static inline std::vector<std::int32_t> square = std::vector<std::int32_t>(Side * Side, -1);
     static inline std::unordered_map<GridPos, std::size_t> index;
     // Shared so that a tile replaced or reset while selected stays valid for whoever holds the selection.
     static inline std::shared_ptr<MapTile> selected;

@@ -27,21 +27,22 @@ std::uint32_t WorldGenerator::RawFromCell(std::int32_t x, std::int32_t y, std::u
         r.NextInt();
         return r.Seed();
     }
-    auto it = std::find_if(cursors.begin(), cursors.end(), [&](const Cursor& c) { return c.x == x && c.y == y; });
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+    auto it = cursors.find(key);
     if (it == cursors.end()) {
         const std::uint32_t initial = CellStreamSeed(x, y);
-        cursors.push_back({x, y, initial, initial, 0});
-        it = cursors.end() - 1;
+        it = cursors.emplace(key, Cursor{initial, initial, 0}).first;
     }
+    Cursor& cursor = it->second;
     // Every draw of the stream is one step of the same function, so a later index reads on from the cursor.
-    if (index < it->steps) {
-        it->state = it->initial;
-        it->steps = 0;
+    if (index < cursor.steps) {
+        cursor.state = cursor.initial;
+        cursor.steps = 0;
     }
-    std::uint32_t s = it->state;
-    for (std::uint32_t i = it->steps; i <= index; ++i) s = Random::Lehmer(s);
-    it->state = s;
-    it->steps = index + 1;
+    std::uint32_t s = cursor.state;
+    for (std::uint64_t i = cursor.steps; i <= index; ++i) s = Random::Lehmer(s);
+    cursor.state = s;
+    cursor.steps = static_cast<std::uint64_t>(index) + 1;
     return s;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "worldgen/IslandGenerator.h"
@@ -78,14 +79,14 @@ private:
                                    std::int32_t desiredTileCount, double shorelineSlopeFactor) const;
 
     struct Cursor {
-        std::int32_t x, y;
         std::uint32_t initial; // the stream's initial state
         std::uint32_t state;   // the state after `steps` steps
-        std::uint32_t steps;
+        std::uint64_t steps;   // 64-bit: index + 1 reaches 2^32
     };
 
     std::uint32_t seed;
-    mutable std::vector<Cursor> cursors;
+    // One cursor per cell asked for, keyed by the cell's two coordinates.
+    mutable std::unordered_map<std::uint64_t, Cursor> cursors;
     static inline StreamMode streamMode = StreamMode::Cached;
 };
 
