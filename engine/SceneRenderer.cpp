@@ -46,18 +46,9 @@ void DrawTileMaps(View& view, const Scene& scene) {
     std::stable_sort(layers.begin(), layers.end(), [](const TileMap* a, const TileMap* b) {
         return a->level != b->level ? a->level < b->level : a->order < b->order;
     });
-    std::vector<std::pair<GridPos, const Tile*>> cells;
     for (const TileMap* layer : layers) {
         if (!layer->IsActiveAndEnabled()) continue;
-        cells.clear();
-        for (const auto& [cell, tile] : layer->Tiles()) cells.emplace_back(cell, tile.get());
-        // Back to front: the cells further up the screen (larger x + y) first.
-        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
-            const int da = a.first.x + a.first.y;
-            const int db = b.first.x + b.first.y;
-            return da != db ? da > db : a.first.x < b.first.x;
-        });
-        for (const auto& [cell, tile] : cells)
+        for (const auto& [cell, tile] : layer->DrawOrder())
             view.DrawWorldSprite(tile->sprite, layer->GetCellCenterWorld(cell), {1, 1, 1}, 0.0f, tile->color, false);
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/TileMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/SceneObject.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 void TileMap::SetTile(GridPos cell, TileRef tile) {
+    drawOrderValid = false;
     if (!tile) {
         tiles.erase(cell);
         return;
@@ -20,8 +22,29 @@ TileRef TileMap::GetTile(GridPos cell) const {
 }
 
 bool TileMap::HasTile(GridPos cell) const { return tiles.contains(cell); }
-void TileMap::ClearTile(GridPos cell) { tiles.erase(cell); }
-void TileMap::ClearAllTiles() { tiles.clear(); }
+void TileMap::ClearTile(GridPos cell) {
+    drawOrderValid = false;
+    tiles.erase(cell);
+}
+
+void TileMap::ClearAllTiles() {
+    drawOrderValid = false;
+    tiles.clear();
+}
+
+const std::vector<std::pair<GridPos, const Tile*>>& TileMap::DrawOrder() const {
+    if (drawOrderValid) return drawOrder;
+    drawOrder.clear();
+    drawOrder.reserve(tiles.size());
+    for (const auto& [cell, tile] : tiles) drawOrder.emplace_back(cell, tile.get());
+    std::stable_sort(drawOrder.begin(), drawOrder.end(), [](const auto& a, const auto& b) {
+        const int da = a.first.x + a.first.y;
+        const int db = b.first.x + b.first.y;
+        return da != db ? da > db : a.first.x < b.first.x;
+    });
+    drawOrderValid = true;
+    return drawOrder;
+}
 
 Vec3 TileMap::CellCenter(GridPos cell) {
     return {static_cast<float>(cell.x - cell.y) * 0.5f, static_cast<float>(cell.x + cell.y) * 0.25f, 0.0f};

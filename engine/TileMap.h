@@ -2,6 +2,8 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/GridPos.h"
 #include "engine/Color.h"
@@ -34,6 +36,8 @@ public:
     void ClearAllTiles();
     std::size_t TileCount() const { return tiles.size(); }
     const std::map<GridPos, TileRef>& Tiles() const { return tiles; }
+    // The occupied cells back to front (larger x + y first, then smaller x), kept until the next change.
+    const std::vector<std::pair<GridPos, const Tile*>>& DrawOrder() const;
 
     // Cell centre in world space (this layer's position included) and the cell a world point lies in.
     Vec3 GetCellCenterWorld(GridPos cell) const;
@@ -45,6 +49,8 @@ public:
 
 private:
     std::map<GridPos, TileRef> tiles;
+    mutable std::vector<std::pair<GridPos, const Tile*>> drawOrder;
+    mutable bool drawOrderValid = false;
 };
 
 } // namespace engine
