@@ -42,7 +42,8 @@ void MidGame(bool withDepletions) {
         mod->name = "bench bonus";
         mod->revenueBonus = 0.5f;
         mod->efficiencyBonus = 0.0f;
-        mod->remainingTime = seconds;
+        // Without depletions the bonuses outlast the run too, so a frame crosses no point of interest.
+        mod->remainingTime = withDepletions ? seconds : 1e9f;
         ResourcePool::AddBonus(type, mod);
     }
     ResourcePool::Rebuild();
@@ -83,6 +84,9 @@ void BM_IdleAdvance(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["evaluations"] = static_cast<double>(evaluations);
+    state.counters["per_evaluation_us"] = benchmark::Counter(
+        static_cast<double>(evaluations) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
+                                                                                       benchmark::Counter::kInvert);
     ResourcePool::ClearAll();
 }
 BENCHMARK(BM_IdleAdvance)->Arg(1)->Arg(8)->Arg(80)->Unit(benchmark::kMicrosecond);
