@@ -69,7 +69,7 @@ struct P3 {
 };
 
 void Peak(ArtPainter& p, double cu, double cv, double radius, double height, std::uint32_t seed) {
-    Rgb rock = Rgb::Hex(0x8a8580), snow = Rgb::Hex(0xf2f5f8);
+    Rgb rock = Rgb::Hex(0x8f8579), snow = Rgb::Hex(0xf2f5f8);
     constexpr int n = 8;
     std::vector<P3> ring;
     for (int i = 0; i < n; ++i) {
@@ -99,12 +99,14 @@ void Peak(ArtPainter& p, double cu, double cv, double radius, double height, std
         Rgb face = FaceShade(rock, nx, ny, nz);
         p.Fill({p.Project(a.u, a.v, 0), p.Project(b.u, b.v, 0), p.Project(apex.u, apex.v, apex.h)}, face);
         // Snow on the upper part, its lower edge jagged.
-        double t1 = 0.42 + 0.12 * ArtNoise::Hash(i, 5, seed), t2 = 0.42 + 0.12 * ArtNoise::Hash((i + 1) % n, 5, seed);
+        // Lower peaks carry less snow.
+        double cap = std::clamp(height * 0.6, 0.12, 0.36);
+        double t1 = cap + 0.1 * ArtNoise::Hash(i, 5, seed), t2 = cap + 0.1 * ArtNoise::Hash((i + 1) % n, 5, seed);
         auto at = [&](const P3& q, double t) {
             return p.Project(apex.u + (q.u - apex.u) * t, apex.v + (q.v - apex.v) * t, apex.h * (1.0 - t));
         };
         P3 mid{(a.u + b.u) * 0.5, (a.v + b.v) * 0.5, 0};
-        p.Fill({at(a, t1), at(mid, (t1 + t2) * 0.5 - 0.12), at(b, t2), p.Project(apex.u, apex.v, apex.h)},
+        p.Fill({at(a, t1), at(mid, (t1 + t2) * 0.5 - 0.08), at(b, t2), p.Project(apex.u, apex.v, apex.h)},
                FaceShade(snow, nx, ny, nz), 1.0, false);
     }
 }
@@ -112,15 +114,18 @@ void Peak(ArtPainter& p, double cu, double cv, double radius, double height, std
 ArtImage Mountain(int variant) {
     ArtPainter p = ArtPainter::ForSprite();
     std::uint32_t seed = 400U + static_cast<std::uint32_t>(variant) * 31U;
+    // Broad massifs: a main peak with lower shoulders, drawn back to front.
     if (variant == 0) {
-        Peak(p, 0.52, 0.55, 0.34, 0.72, seed);
+        Peak(p, 0.64, 0.66, 0.26, 0.3, seed + 7);
+        Peak(p, 0.48, 0.5, 0.38, 0.52, seed);
+        Peak(p, 0.3, 0.3, 0.2, 0.22, seed + 11);
     } else if (variant == 1) {
-        Peak(p, 0.62, 0.62, 0.25, 0.55, seed);
-        Peak(p, 0.42, 0.42, 0.3, 0.66, seed + 3);
+        Peak(p, 0.66, 0.56, 0.3, 0.4, seed);
+        Peak(p, 0.42, 0.44, 0.36, 0.56, seed + 3);
     } else {
-        Peak(p, 0.66, 0.5, 0.22, 0.46, seed);
-        Peak(p, 0.45, 0.62, 0.26, 0.6, seed + 5);
-        Peak(p, 0.4, 0.36, 0.2, 0.4, seed + 9);
+        Peak(p, 0.62, 0.66, 0.3, 0.44, seed + 5);
+        Peak(p, 0.68, 0.38, 0.24, 0.3, seed);
+        Peak(p, 0.38, 0.42, 0.3, 0.38, seed + 9);
     }
     return p.Finish(FeatureArt::Name("mountain", variant));
 }

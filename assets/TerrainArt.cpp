@@ -48,10 +48,10 @@ struct Palette {
 
 Palette PaletteOf(const std::string& terrain) {
     if (terrain == "ocean") return {Rgb::Hex(0x1f5f94), Rgb::Hex(0x2d78ae), Rgb::Hex(0x4f9fcf), 3, 0.10f, 11};
-    if (terrain == "sand") return {Rgb::Hex(0xd6bd86), Rgb::Hex(0xe7d3a0), Rgb::Hex(0xf3e6c0), 6, 0.22f, 23};
-    if (terrain == "grass") return {Rgb::Hex(0x4f8f3a), Rgb::Hex(0x6aa84a), Rgb::Hex(0x8cc063), 5, 0.35f, 37};
-    if (terrain == "dirt") return {Rgb::Hex(0x7b5636), Rgb::Hex(0x96704a), Rgb::Hex(0xb08a60), 5, 0.35f, 41};
-    if (terrain == "stone") return {Rgb::Hex(0x7d7f82), Rgb::Hex(0x9a9c9e), Rgb::Hex(0xbcbdbd), 4, 0.55f, 53};
+    if (terrain == "sand") return {Rgb::Hex(0xdcc590), Rgb::Hex(0xe6d3a2), Rgb::Hex(0xefe0b8), 3, 0.08f, 23};
+    if (terrain == "grass") return {Rgb::Hex(0x5f9a42), Rgb::Hex(0x6ca84b), Rgb::Hex(0x7db556), 3, 0.10f, 37};
+    if (terrain == "dirt") return {Rgb::Hex(0x8a6240), Rgb::Hex(0x97704b), Rgb::Hex(0xa57d56), 3, 0.12f, 41};
+    if (terrain == "stone") return {Rgb::Hex(0x8e8f90), Rgb::Hex(0x9c9d9e), Rgb::Hex(0xaeafaf), 3, 0.16f, 53};
     return {Rgb::Hex(0x777777), Rgb::Hex(0x8a8a8a), Rgb::Hex(0x9a9a9a), 4, 0.2f, 61};
 }
 
@@ -60,7 +60,7 @@ Rgb TerrainColor(const std::string& terrain, const Palette& p, float u, float v)
     float h = ArtNoise::Fractal(u, v, p.period, 3, p.seed);
     constexpr float e = 1.0f / 64.0f;
     float slope = ArtNoise::Fractal(u, v + e, p.period, 3, p.seed) - ArtNoise::Fractal(u, v - e, p.period, 3, p.seed);
-    float light = 1.0f + slope * p.relief * 12.0f;
+    float light = 1.0f + slope * p.relief * 8.0f;
     float t = SmoothStep(0.25f, 0.75f, h);
     Rgb c = t < 0.5f ? p.low.Mix(p.mid, t * 2.0f) : p.mid.Mix(p.high, (t - 0.5f) * 2.0f);
     float fine = ArtNoise::Tiled(u, v, 32, p.seed + 7);
@@ -71,22 +71,22 @@ Rgb TerrainColor(const std::string& terrain, const Palette& p, float u, float v)
         c = c.Mix(Rgb::Hex(0xa9d6ee), crest * 0.45f);
         light = 1.0f + slope * p.relief * 6.0f;
     } else if (terrain == "grass") {
-        float tuft = SmoothStep(0.7f, 0.9f, fine);
-        c = c.Mix(Rgb::Hex(0x3f7a2f), tuft * 0.35f);
+        float tuft = SmoothStep(0.75f, 0.92f, fine);
+        c = c.Mix(Rgb::Hex(0x4e8a38), tuft * 0.4f);
         float flower = ArtNoise::Tiled(u, v, 24, 91);
-        if (flower > 0.93f) c = c.Mix(Rgb::Hex(0xe8e2a0), 0.35f);
+        if (flower > 0.95f) c = c.Mix(Rgb::Hex(0xe8e2a0), 0.3f);
     } else if (terrain == "sand") {
-        c = c.Shade(0.96f + fine * 0.08f);
+        c = c.Shade(0.98f + fine * 0.04f);
     } else if (terrain == "dirt") {
         float pebble = ArtNoise::Tiled(u, v, 20, 77);
         if (pebble > 0.86f) c = c.Mix(Rgb::Hex(0xc8ab84), SmoothStep(0.86f, 0.92f, pebble) * 0.6f);
-        c = c.Shade(0.94f + fine * 0.1f);
+        c = c.Shade(0.96f + fine * 0.06f);
     } else if (terrain == "stone") {
         // Cracks where a coarse noise crosses its middle.
         float n = ArtNoise::Fractal(u, v, 6, 2, 131);
-        float crack = 1.0f - SmoothStep(0.0f, 0.03f, std::abs(n - 0.5f));
-        c = c.Shade(1.0f - crack * 0.28f);
-        c = c.Shade(0.95f + fine * 0.1f);
+        float crack = 1.0f - SmoothStep(0.0f, 0.02f, std::abs(n - 0.5f));
+        c = c.Shade(1.0f - crack * 0.15f);
+        c = c.Shade(0.97f + fine * 0.05f);
     }
     return c.Shade(light);
 }
@@ -258,8 +258,8 @@ std::vector<ArtImage> TerrainArt::BlendTiles(const std::string& terrain) {
 
 ArtImage TerrainArt::FogTile(bool frontier) {
     ArtImage image = NewTile(frontier ? "fog/frontier" : "fog/far");
-    Rgb low = frontier ? Rgb::Hex(0x9fb2c4) : Rgb::Hex(0x5d6f86);
-    Rgb high = frontier ? Rgb::Hex(0xe9eff5) : Rgb::Hex(0xb4c2d2);
+    Rgb low = frontier ? Rgb::Hex(0xa9b8c8) : Rgb::Hex(0x6c7b91);
+    Rgb high = frontier ? Rgb::Hex(0xc9d4df) : Rgb::Hex(0x808ea3);
     Rgb rim = Rgb::Hex(0xf4d27a);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -270,11 +270,12 @@ ArtImage TerrainArt::FogTile(bool frontier) {
             u = std::clamp(u, 0.0f, 1.0f);
             v = std::clamp(v, 0.0f, 1.0f);
             // Billowing clouds lit from the upper left.
-            float h = ArtNoise::Fractal(u, v, 3, 4, 701);
+            // Soft, low-contrast mist, so that the repeat from cell to cell stays quiet.
+            float h = ArtNoise::Fractal(u, v, 2, 3, 701);
             constexpr float e = 1.0f / 48.0f;
-            float slope = ArtNoise::Fractal(u, v + e, 3, 4, 701) - ArtNoise::Fractal(u, v - e, 3, 4, 701);
-            float puff = SmoothStep(0.35f, 0.7f, h);
-            Rgb c = low.Mix(high, puff).Shade(1.0f + slope * 5.0f);
+            float slope = ArtNoise::Fractal(u, v + e, 2, 3, 701) - ArtNoise::Fractal(u, v - e, 2, 3, 701);
+            float puff = SmoothStep(0.3f, 0.7f, h);
+            Rgb c = low.Mix(high, puff).Shade(1.0f + slope * 1.5f);
             if (frontier) {
                 // A dashed golden rim just inside the cell marks it as explorable now.
                 float edge = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v));

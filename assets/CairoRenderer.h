@@ -1,0 +1,44 @@
+// An offscreen renderer that draws the engine's frames with cairo into a pixel buffer (screenshots and
+// benchmarks without a window or SDL).
+#pragma once
+#include <cairo.h>
+
+#include <map>
+
+#include "engine/Renderer.h"
+
+class CairoRenderer : public engine::Renderer {
+public:
+    CairoRenderer(int width, int height);
+    ~CairoRenderer() override;
+    CairoRenderer(const CairoRenderer&) = delete;
+    CairoRenderer& operator=(const CairoRenderer&) = delete;
+
+    Vec2 OutputSize() const override { return {static_cast<float>(width), static_cast<float>(height)}; }
+    void BeginFrame(engine::Color clear) override;
+    void DrawTexture(engine::TextureId texture, const engine::Rect& source, const engine::Rect& destination, float angle,
+                     engine::Color tint, bool flipX = false) override;
+    void FillRect(const engine::Rect& destination, engine::Color color) override;
+    void DrawText(std::string_view text, Vec2 anchor, float pixelSize, engine::Color color, engine::TextAlign align) override;
+    Vec2 MeasureText(std::string_view text, float pixelSize) override;
+    void EndFrame() override;
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+    bool SavePng(const std::filesystem::path& file) override;
+
+    // Textures drawn in the last frame.
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    cairo_surface_t* SurfaceOf(engine::TextureId texture);
+
+    struct Cached {
+        std::uint32_t revision = 0;
+        cairo_surface_t* surface = nullptr;
+    };
+    int width;
+    int height;
+    int drawCalls = 0;
+    cairo_surface_t* target = nullptr;
+    cairo_t* cr = nullptr;
+    std::map<engine::TextureId, Cached> textures;
+};
