@@ -14,6 +14,7 @@
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "economy/BuildingsData.h"
+#include "economy/NaturalFeaturesData.h"
 #include "economy/ResourceNetworkValues.h"
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
@@ -124,6 +125,10 @@ void Autoplay::Milestone(const std::string& what) {
     if (!settings.until.empty() && what.find(settings.until) != std::string::npos) stopAtMilestone = true;
 }
 
+void Autoplay::Trace(const std::string& action) {
+    if (settings.trace) print(fmt::format("act game {0} {1}", Duration(ConsoleSession::GameSeconds()), action));
+}
+
 bool Autoplay::Launched() const { return Buildings::BuildingCount(LaunchPad) > 0; }
 
 // What the bot saves for next: the launch pad once it can be built, else the next research of the tree.
@@ -146,6 +151,7 @@ bool Autoplay::Build(const std::string& type) {
     if (!tile || !PlayRules::WhyNotBuild(type, *tile).empty()) return false;
     const bool first = Buildings::BuildingCount(type) == 0;
     PlayRules::Build(type, *tile);
+    Trace(fmt::format("build {0} {1} {2}", TypeForOutput(type), tile->x, tile->y));
     if (first) Milestone("first " + TypeForOutput(type));
     return true;
 }
@@ -177,7 +183,9 @@ bool Autoplay::Upgrade(const std::string& type) {
     for (const auto& building : Buildings::All())
         if (building->Type() == type && (!lowest || building->Level() < lowest->Level())) lowest = building.get();
     if (!lowest || !PlayRules::WhyNotUpgrade(lowest->MapPosition()).empty()) return false;
-    PlayRules::Upgrade(lowest->MapPosition());
+    const int level = PlayRules::Upgrade(lowest->MapPosition());
+    Trace(fmt::format("upgrade {0} {1} {2} to level {3}", TypeForOutput(type), lowest->MapPosition().x,
+                      lowest->MapPosition().y, level));
     return true;
 }
 
@@ -214,6 +222,9 @@ bool Autoplay::TryExplore() {
             best = p;
     if (!best) return false;
     PlayRules::Explore(*best);
+    const MapTile* tile = Map::GetMapTile(*best);
+    Trace(fmt::format("explore {0} {1} {2}{3}", best->x, best->y, TypeForOutput(tile->Type()),
+                      tile->NaturalFeature() ? " " + TypeForOutput(tile->NaturalFeature()->Type()) : ""));
     return true;
 }
 
@@ -229,7 +240,10 @@ void Autoplay::AssignWorkers() {
     const int wanted = anyExplorable ? std::clamp(total / 10, std::min(10, total), 200) : 0;
     const int current = Exploration::WorkersCommitted();
     if (std::abs(wanted - current) >= 5 || (wanted == 0 && current != 0))
-        if (PlayRules::WhyNotCommitWorkers(wanted).empty()) PlayRules::CommitWorkers(wanted);
+        if (PlayRules::WhyNotCommitWorkers(wanted).empty()) {
+            PlayRules::CommitWorkers(wanted);
+            Trace(fmt::format("workers {0}", wanted));
+        }
 }
 
 void Autoplay::RaiseIdleBudget() {

@@ -26,6 +26,7 @@ public:
         Schedule schedule = Schedule::Active;
         double maxDays = 30.0; // calendar days before it gives up
         std::string until;     // stop after the first milestone whose text contains this
+        bool trace = false;    // print every action, not only the milestones
     };
     struct Result {
         bool won = false;
@@ -40,6 +41,7 @@ public:
 
 private:
     void Milestone(const std::string& what);
+    void Trace(const std::string& action);
     double CalendarSeconds() const;
     bool Launched() const;
     std::vector<Stock> Goal(std::string& name) const;

@@ -27,7 +27,7 @@ std::vector<std::string> Tokens(const std::string& line) {
 
 const char* UsageText() {
     return "usage: skerry-console [--data DIR] [--data-dir DIR] [--script FILE] [--strict]\n"
-           "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--until TEXT]\n"
+           "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--until TEXT] [--trace]\n"
            "                      [--data DIR] [--data-dir DIR]\n";
 }
 
@@ -60,6 +60,10 @@ Options Parse(int argc, char** argv) {
             options.autoplay = true;
         else if (arg == "--seed")
             options.play.seed = ConsoleText::ParseInt<std::uint32_t>(value(i, arg), "--seed");
+        else if (arg == "--trace")
+            options.play.trace = true;
+        else if (arg == "--until")
+            options.play.until = value(i, arg);
         else if (arg == "--schedule") {
             const std::string schedule = value(i, arg);
             if (schedule == "active")
