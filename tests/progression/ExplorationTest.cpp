@@ -1,0 +1,260 @@
+#include <sstream>
+
+#include "ProgressionFixture.h"
+#include "persistence/Serializer.h"
+
+TEST_F(ProgressionTest, AccrualRateFollowsTheCurveAndIsExactlyZeroWithoutWorkers) {
+    Exploration::SetWorkersCommitted(0);
+    EXPECT_EQ(Exploration::ExplorePointsPerSecond(), 0.0);
+    struct Case {
+        int workers;
+        double perHour;
+        double tolerance;
+    };
+    for (const Case& c : {Case{1, 3.3, 0.05}, Case{10, 11.8, 0.05}, Case{100, 24.5, 0.05}, Case{1000, 52.2, 0.05},
+                          Case{10000, 226.0, 0.5}}) {
+        Exploration::SetWorkersCommitted(c.workers);
+        EXPECT_NEAR(Exploration::ExplorePointsPerHour(), c.perHour, c.tolerance) << c.workers << " workers";
+        EXPECT_EQ(Exploration::ExplorePointsPerHour(), Exploration::ExplorePointsPerSecond() * 3600.0);
+    }
+}
+
+TEST_F(ProgressionTest, UpdateAccruesUpToTheCapAndNotWithoutWorkers) {
+    Exploration::Update(100000.0f);
+    EXPECT_EQ(Exploration::ExplorePointsActual(), 0.0);
+
+    Exploration::SetWorkersCommitted(1000);
+    Exploration::Update(60.0f);
+    EXPECT_NEAR(Exploration::ExplorePointsActual(), Exploration::RateFor(1000) * 60.0, 1e-9);
+    EXPECT_LT(Exploration::ExplorePointsActual(), 2.0);
+    Exploration::Update(100000.0f);
+    EXPECT_EQ(Exploration::ExplorePointsActual(), 2.0);
+    EXPECT_TRUE(Exploration::IsCapped());
+    EXPECT_EQ(Exploration::ExplorePoints(), 2);
+}
+
+TEST_F(ProgressionTest, AddExplorePointsWithAndWithoutCap) {
+    struct Case {
+        int start;
+        int add;
+        bool cap;
+        double expected;
+    };
+    for (const Case& c : {Case{2, 5, false, 7}, Case{1, 5, true, 2}, Case{2, 3, true, 2}, Case{3, -10, false, 0},
+                          Case{7, -1, true, 7}, Case{0, 1, true, 1}}) {
+        SetPoints(c.start);
+        Exploration::AddExplorePoints(c.add, c.cap);
+        EXPECT_EQ(Exploration::ExplorePointsActual(), c.expected)
+            << "start " << c.start << " add " << c.add << " cap " << c.cap;
+    }
+    // Above the cap, time adds nothing until the points drop below it again.
+    SetPoints(7);
+    Exploration::SetWorkersCommitted(10000);
+    Exploration::Update(1000.0f);
+    EXPECT_EQ(Exploration::ExplorePointsActual(), 7.0);
+}
+
+TEST_F(ProgressionTest, FringeAndDistancesUpdatedIncrementallyAgreeWithAFullRebuild) {
+    SmallIsland();
+    std::set<GridPos> ring;
+    for (int i = -1; i <= 1; ++i) ring.insert({GridPos(i, 2), GridPos(i, -2), GridPos(2, i), GridPos(-2, i)});
+    EXPECT_EQ(Exploration::Fringe(), ring);
+    EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(0, 2)), 1);
+    EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(2, 2)), 2);
+    EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(0, 4)), 3);
+    EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(25, 25)), 48);
+    EXPECT_EQ(Exploration::UnexploredDistances.count(GridPos(0, 0)), 0u);
+
+    for (GridPos p : {GridPos(0, 2), GridPos(0, 3), GridPos(1, 3), GridPos(2, 3), GridPos(2, 4), GridPos(-5, 0),
+                      GridPos(25, 25), GridPos(24, 25)})
+        Exploration::ForceExplore(p);
+    const auto incremental = Exploration::UnexploredDistances;
+    const auto fringe = Exploration::Fringe();
+    Exploration::UpdateFringeTiles();
+    EXPECT_EQ(Exploration::UnexploredDistances, incremental);
+    EXPECT_EQ(Exploration::Fringe(), fringe);
+    EXPECT_EQ(incremental.at(GridPos(25, 24)), 1);
+    EXPECT_EQ(incremental.at(GridPos(3, 5)), 2);
+    EXPECT_EQ(incremental.at(GridPos(-4, 0)), 1);
+}
+
+TEST_F(ProgressionTest, ExplorabilityNeedsScoutingAndBeyondTheCoastSailing) {
+    PutTiles(0, 0, 0, 0, "grass");
+    PutTiles(-3, -3, 3, 3, "ocean");
+    Exploration::ForceExplore(GridPos(0, 0));
+    Exploration::ForceExplore(GridPos(2, 0));  // explored ocean
+    const GridPos coast(0, 1), openSea(3, 0), offMap(30, 0);
+    EXPECT_FALSE(Exploration::IsExplorable(coast));
+
+    Researches::SetResearchState("scouting", true);
+    EXPECT_TRUE(Exploration::IsExplorable(coast));
+    EXPECT_TRUE(Exploration::IsExplorable(GridPos(1, 0)));  // touches the explored land tile
+    EXPECT_FALSE(Exploration::IsExplorable(openSea));       // touches only explored ocean
+    EXPECT_FALSE(Exploration::IsExplorable(GridPos(0, 0))); // explored
+    EXPECT_FALSE(Exploration::IsExplorable(offMap));
+
+    Researches::SetResearchState("sailing", true);
+    EXPECT_TRUE(Exploration::IsExplorable(openSea));
+    EXPECT_FALSE(Exploration::IsExplored(offMap));
+    EXPECT_TRUE(Exploration::IsFringeInnerTile(GridPos(0, 0)));
+    EXPECT_TRUE(Exploration::IsFringeOuterTile(coast, true));
+}
+
+TEST_F(ProgressionTest, ExploreSpendsAPointAndEventsWaitForTheInitialisedSession) {
+    SmallIsland();
+    std::vector<std::pair<GridPos, bool>> events;
+    Exploration::ExploreEvent.Add(this, [&](const ExploreEventArgs& a) { events.emplace_back(a.Position, a.Explored); });
+
+    EXPECT_FALSE(Exploration::Explore(GridPos(0, 2)));  // no point
+    SetPoints(2);
+    EXPECT_TRUE(Exploration::Explore(GridPos(0, 2)));
+    EXPECT_EQ(Exploration::ExplorePoints(), 1);
+    EXPECT_TRUE(Exploration::IsExplored(GridPos(0, 2)));
+    EXPECT_TRUE(Map::GetMapTile(GridPos(0, 2))->Explored());
+    // A second Explore of an explored tile still spends; ForceExplore does nothing.
+    EXPECT_TRUE(Exploration::Explore(GridPos(0, 2)));
+    EXPECT_EQ(Exploration::ExplorePoints(), 0);
+    Exploration::ForceExplore(GridPos(0, 2));
+    ASSERT_EQ(events.size(), 1u);
+
+    Exploration::Unexplore(GridPos(0, 2));
+    EXPECT_FALSE(Map::GetMapTile(GridPos(0, 2))->Explored());
+    Map::SetSceneInitialized(false);
+    Exploration::ForceExplore(GridPos(2, 0));
+    EXPECT_EQ(events, (std::vector<std::pair<GridPos, bool>>{{GridPos(0, 2), true}, {GridPos(0, 2), false}}));
+}
+
+TEST_F(ProgressionTest, TimedExplorationReservesItsPointUntilTheDelayHasPassed) {
+    ExplorationDelayData::LoadFromText(R"({"exploreDelays": [10]})");
+    SmallIsland();
+    std::vector<bool> started;
+    Exploration::StartExploreEvent.Add(this, [&](const ExploreEventArgs& a) { started.push_back(a.Explored); });
+    SetPoints(2);
+    Exploration::StartExplore(GridPos(0, 2));
+    Exploration::StartExplore(GridPos(0, 2));  // already under way: no second entry, no event
+    EXPECT_EQ(started, std::vector<bool>{false});
+    EXPECT_EQ(Exploration::ExplorePointsAvailable(), 1);
+    EXPECT_FALSE(Exploration::Explore(GridPos(0, 2)));
+
+    Exploration::Update(6.0f);
+    EXPECT_FALSE(Exploration::IsExplored(GridPos(0, 2)));
+    EXPECT_FLOAT_EQ(Exploration::ExploringTiles.at(GridPos(0, 2)), 4.0f);
+    Exploration::Update(4.0f);
+    EXPECT_TRUE(Exploration::IsExplored(GridPos(0, 2)));
+    EXPECT_TRUE(Exploration::ExploringTiles.empty());
+    EXPECT_EQ(Exploration::ExplorePointsActual(), 1.0);
+
+    ExplorationDelayData::LoadFromText(R"({"exploreDelays": [0]})");
+    Exploration::StartExplore(GridPos(2, 0));
+    EXPECT_EQ(started, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Exploration::IsExplored(GridPos(2, 0)));
+    EXPECT_EQ(Exploration::ExplorePointsActual(), 0.0);
+}
+
+namespace {
+std::string SaveExploration() {
+    std::ostringstream out;
+    Exploration::Save(out);
+    return out.str();
+}
+} // namespace
+
+TEST_F(ProgressionTest, ExplorationRecordRoundTripsWithItsVersionGates) {
+    ExplorationDelayData::LoadFromText(R"({"exploreDelays": [30]})");
+    SmallIsland();
+    Exploration::ForceExplore(GridPos(0, 2));
+    Exploration::SetWorkersCommitted(40);
+    Exploration::SetExplorePointsCap(6);
+    SetPoints(5);
+    Exploration::StartExplore(GridPos(2, 0));
+    const auto explored = Exploration::ExploredTiles();
+    const auto distances = Exploration::UnexploredDistances;
+    const std::string bytes = SaveExploration();
+
+    struct Case {
+        std::array<std::int32_t, 3> version;
+        std::int32_t cap;
+        std::size_t exploring;
+    };
+    for (const Case& c : {Case{{1, 2, 0}, 6, 1}, Case{{0, 7, 5}, 6, 1}, Case{{0, 7, 4}, 6, 0}, Case{{0, 6, 1}, 6, 0},
+                          Case{{0, 6, 0}, 2, 0}, Case{{0, 3, 0}, 2, 0}}) {
+        Exploration::ClearAll();
+        for (const GridPos& p : explored) Map::GetMapTile(p)->SetExplored(true);  // left over from before the load
+        Map::GetMapTile(GridPos(2, 2))->SetExplored(true);
+        Exploration::ForceExplore(GridPos(2, 2));
+        // Older files end earlier: the writer of that version stopped before the gated items.
+        std::string file = bytes;
+        if (c.exploring == 0) file.resize(file.size() - 21);  // the dictionary of one entry: 1 + 4 + 12 + 4 bytes
+        if (c.cap == 2) file.resize(file.size() - 4);
+        std::istringstream in(file);
+        Exploration::Load(in, c.version);
+        const std::string label = std::to_string(c.version[0]) + "." + std::to_string(c.version[1]) + "." +
+                                  std::to_string(c.version[2]);
+        EXPECT_EQ(Exploration::ExploredTiles(), explored) << label;
+        EXPECT_FALSE(Map::GetMapTile(GridPos(2, 2))->Explored()) << label;
+        EXPECT_TRUE(Map::GetMapTile(GridPos(0, 2))->Explored()) << label;
+        EXPECT_EQ(Exploration::UnexploredDistances, distances) << label;
+        EXPECT_EQ(Exploration::WorkersCommitted(), 40) << label;
+        EXPECT_EQ(Exploration::ExplorePointsPerSecond(), Exploration::RateFor(40)) << label;
+        EXPECT_EQ(Exploration::ExplorePointsActual(), 5.0) << label;
+        EXPECT_EQ(Exploration::ExplorePointsCap(), c.cap) << label;
+        EXPECT_EQ(Exploration::ExploringTiles.size(), c.exploring) << label;
+        EXPECT_EQ(in.peek(), std::char_traits<char>::eof()) << label;
+    }
+}
+
+TEST_F(ProgressionTest, ItemFindsCountOnlyCompletedPrerequisitesAndSharpEyeRoundsHalvesToEven) {
+    TileExploredHandler::LoadFromText(R"({"itemFindChances": [
+        {"ItemType": "chest1", "FindChance": 25},
+        {"ItemType": "map", "FindChance": 15, "Prerequsite": "sailing"},
+        {"ItemType": "chest2", "FindChance": 5}]})");
+    EXPECT_EQ(TileExploredHandler::ItemProbabilities()[0].FindChance, 25);
+    struct Case {
+        int findChance, plain, sharp, sharp2;
+    };
+    for (const Case& c : {Case{25, 25, 38, 50}, Case{15, 15, 22, 30}, Case{5, 5, 8, 10}, Case{3, 3, 4, 6}}) {
+        Researches::ClearAll();
+        EXPECT_EQ(TileExploredHandler::EffectiveChance(c.findChance), c.plain);
+        Researches::SetResearchState("sharp eye", true);
+        EXPECT_EQ(TileExploredHandler::EffectiveChance(c.findChance), c.sharp) << c.findChance;
+        Researches::SetResearchState("sharp eye 2", true);
+        EXPECT_EQ(TileExploredHandler::EffectiveChance(c.findChance), c.sharp2) << c.findChance;
+    }
+    Researches::ClearAll();
+    EXPECT_EQ(TileExploredHandler::FindItem(24), "chest1");
+    EXPECT_EQ(TileExploredHandler::FindItem(25), "chest2");  // the map entry is skipped without sailing
+    EXPECT_EQ(TileExploredHandler::FindItem(30), std::nullopt);
+    Researches::SetResearchState("sailing", true);
+    EXPECT_EQ(TileExploredHandler::FindItem(25), "map");
+    EXPECT_EQ(TileExploredHandler::FindItem(44), "chest2");
+    Researches::SetResearchState("sharp eye", true);
+    EXPECT_EQ(TileExploredHandler::FindItem(37), "chest1");
+    EXPECT_EQ(TileExploredHandler::FindItem(67), "chest2");
+    EXPECT_EQ(TileExploredHandler::FindItem(68), std::nullopt);
+}
+
+TEST_F(ProgressionTest, ExploringAMarkedTileAlwaysYieldsExactlyOneGoldChest) {
+    TileExploredHandler::LoadFromText(R"({"itemFindChances": []})");
+    TileExploredHandler::SetDoExploreRewards(true);
+    TileExploredHandler::SetDoExploreRewards(true);  // never subscribed twice
+    SmallIsland();
+    TreasureMaps::MarkTile(GridPos(0, 3));
+    Exploration::ForceExplore(GridPos(0, 2));
+    EXPECT_EQ(Inventory::GetCount("chest4"), 0);
+    Exploration::ForceExplore(GridPos(0, 3));
+    EXPECT_EQ(Inventory::GetCount("chest4"), 1);
+    EXPECT_FALSE(TreasureMaps::IsMarked(GridPos(0, 3)));
+    Exploration::Unexplore(GridPos(0, 3));
+    Exploration::ForceExplore(GridPos(0, 3));
+    EXPECT_EQ(Inventory::GetCount("chest4"), 1);
+    ASSERT_EQ(ItemPickupAnimationController::Flights().size(), 1u);
+    EXPECT_EQ(ItemPickupAnimationController::Flights()[0].itemType, "chest4");
+
+    // With a table that always finds, every newly explored tile finds one item; without rewards none.
+    TileExploredHandler::LoadFromText(R"({"itemFindChances": [{"ItemType": "chest1", "FindChance": 1000}]})");
+    Exploration::ForceExplore(GridPos(2, 0));
+    EXPECT_EQ(Inventory::GetCount("chest1"), 1);
+    TileExploredHandler::SetDoExploreRewards(false);
+    Exploration::ForceExplore(GridPos(-2, 0));
+    EXPECT_EQ(Inventory::GetCount("chest1"), 1);
+}
