@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
 #include "core/MainGameLoop.h"
@@ -11,6 +14,7 @@
 #include "economy/ManualHarvest.h"
 #include "economy/ResourcePool.h"
 #include "engine/Clock.h"
+#include "engine/Platform.h"
 #include "engine/RandomSource.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
@@ -189,7 +193,12 @@ void SceneController::OnGameExit() {
     Game::Data& session = *Game::Session;
     session.LastPause = engine::Clock::UtcNow();
     session.TotalGameTime = session.TotalGameTime + (session.LastPause - session.LastResume);
-    Game::SaveAll();
+    // A save that fails (a full disk, say) has left the previous files whole; play goes on.
+    try {
+        Game::SaveAll();
+    } catch (const std::exception& e) {
+        Log::PrintError("(SceneController.OnGameExit) Saving failed: {0}", e.what());
+    }
 }
 
 void SceneController::Update() {
@@ -245,6 +254,49 @@ void SceneController::Reload(bool saveData) {
     Map::Reset(true);
 
     engine::SceneLoader::LoadScene(0);
+}
+
+namespace {
+// The tutorial's reset, once the tutorial has one; until then its six flags are cleared here.
+template <class Tutorial = TutorialHandler>
+void ResetTutorial() {
+    if constexpr (requires { Tutorial::ResetTutorial(); }) {
+        Tutorial::ResetTutorial();
+    } else {
+        for (const char* key : {"tutWelcome", "tutObjectives", "tutExploration", "tutResearch", "tutInventory", "tutShop"})
+            engine::Settings::SetInt(key, 0);
+    }
+}
+} // namespace
+
+void SceneController::ClearAllFileData(const std::string& extension, bool doSaveOnExit) {
+    SaveData = doSaveOnExit;
+    Log::DoDevLog = doSaveOnExit;
+    const std::string wanted = extension.empty() || extension[0] == '.' ? extension : "." + extension;
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Platform::PersistentDataPath(), error)) {
+        if (!entry.is_regular_file(error)) continue;
+        if (wanted.empty() || entry.path().extension() == wanted) files.push_back(entry.path());
+    }
+    if (error) Log::PrintError("(SceneController.ClearAllFileData) Listing the data folder failed: {0}", error.message());
+    for (const auto& file : files) {
+        if (!std::filesystem::exists(file, error)) continue;
+        Log::Print("Deleting file..." + file.filename().string());
+        if (!std::filesystem::remove(file, error) && error)
+            Log::PrintError("(SceneController.ClearAllFileData) Deleting {0} failed: {1}", file.string(), error.message());
+    }
+}
+
+void SceneController::ClearPlayerData() {
+    engine::Settings::SetInt("FirstTimePlayer", 1);
+    ResetTutorial();
+}
+
+void SceneController::ClearAllData() {
+    Log::Print("Clearing all data...");
+    ClearPlayerData();
+    ClearAllFileData("", false);
 }
 
 void SceneController::ClearProcessState() {

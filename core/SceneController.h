@@ -34,6 +34,14 @@ public:
 
     static void Reload(bool saveData);
 
+    // New-game clean-up. ClearAllFileData sets SaveData (and the developer log switch) to doSaveOnExit and
+    // deletes the files of the persistent data folder with the extension ("savb": the save files; "": all).
+    static void ClearAllFileData(const std::string& extension, bool doSaveOnExit);
+    // "FirstTimePlayer" 1 and the tutorial reset.
+    static void ClearPlayerData();
+    // Everything: player data and every file, and no saving for the rest of the process (developer controls).
+    static void ClearAllData();
+
     void OnGameEnter();
     void OnGameExit();
     LoadingStatus GetLoadingStatus() const { return loadingStatus; }

@@ -1,11 +1,14 @@
-// The session's entry point to the welcome-back message; completed by the idle-time and notification work.
+// ReturningPlayerMessage: shows the welcome-back message after an absence, holding player input until it closes.
 #pragma once
 #include "economy/StockPile.h"
 
 class ReturningPlayerMessage {
 public:
-    // Records the request and logs it (the message itself comes with the notifications).
+    // Input to its limited state, the message with IdleTime::LastIdleTime and the income, input back to play
+    // when it closes, and the notification sound.
     static void ShowWelcomeMessage(const StockPile& income);
+    static void OnNotificationComplete();
+    // How many times the message was asked for (the headless flow and its tests).
     static int ShownCount() { return shown; }
     static void ClearAll() { shown = 0; }
 

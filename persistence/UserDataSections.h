@@ -20,6 +20,3 @@ struct UserDataSection {
 // Section 1 (the resource pool's data) reads its stock amounts in the width Game::SavedVersion implies;
 // the exploration record reads its version-dependent fields by it too.
 const std::array<UserDataSection, 10>& UserDataSections();
-
-// Which sections still use a stand-in record because their owner writes none yet ("" when none).
-const char* PendingUserDataSections();

@@ -2,11 +2,15 @@
 #pragma once
 #include <string>
 
+#include "engine/DateTime.h"
 #include "persistence/Game.h"
 
 class BasicItemNotification;
 class BonusNotification;
 class ItemData;
+class LoadingFailureNotification;
+class StockPile;
+class WelcomeNotification;
 class NewBuildingNotification;
 class SettingsNotification;
 class TreasureNotification;
@@ -14,14 +18,17 @@ class WinningNotification;
 
 class Notifications {
 public:
-    // Logs the failure and records the request; refuses a second one while the first is open, like the message.
-    // Returns whether it was shown.
+    // Shows the loading-failure message (LoadingFailureNotification) and records the request; the message
+    // refuses a second opening while it is open. Returns whether it was shown.
     static bool DisplayNotificationLoadingFailure(LoadingStatus status);
-    static bool LoadingFailureOpen() { return loadingFailureOpen; }
+    static bool LoadingFailureOpen();
     static LoadingStatus LastLoadingFailure() { return lastLoadingFailure; }
     static int LoadingFailureRequests() { return loadingFailureRequests; }
-    // Closing the failure message (its buttons, once they exist).
-    static void CloseLoadingFailure() { loadingFailureOpen = false; }
+    static void CloseLoadingFailure();
+    static LoadingFailureNotification& LoadingFailure();
+    // The welcome-back message with the credited idle time and the income of the advance; always shown.
+    static WelcomeNotification* DisplayNotificationWelcome(engine::TimeSpan idleTime, const StockPile& income);
+    static WelcomeNotification& Welcome();
     static void ClearAll();
 
     // The kinds opened by the game's progression; each returns the opened notification, or none when its display
@@ -40,7 +47,6 @@ public:
     static SettingsNotification& Settings();
 
 private:
-    static inline bool loadingFailureOpen = false;
     static inline LoadingStatus lastLoadingFailure = LoadingStatus::NotApplicable;
     static inline int loadingFailureRequests = 0;
 };
