@@ -63,7 +63,7 @@ void CairoRenderer::DrawTexture(engine::TextureId texture, const engine::Rect& s
     if (angle != 0.0f) cairo_rotate(cr, angle * std::numbers::pi / 180.0);
     cairo_scale(cr, destination.width / source.width * (flipX ? -1.0 : 1.0), destination.height / source.height);
     cairo_set_source_surface(cr, surface, -source.x - source.width * 0.5, -source.y - source.height * 0.5);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), smoothDownscale ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
     cairo_rectangle(cr, -source.width * 0.5, -source.height * 0.5, source.width, source.height);
     cairo_clip(cr);
     // Tints other than white only fade the picture: the map draws its tiles untinted.

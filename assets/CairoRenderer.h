@@ -25,6 +25,10 @@ public:
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     bool SavePng(const std::filesystem::path& file) override;
 
+    // Area-averaged filtering when pictures are drawn much smaller than their pixels (screenshots); bilinear
+    // otherwise, several times faster.
+    bool smoothDownscale = true;
+
     // Textures drawn in the last frame.
     int DrawCalls() const { return drawCalls; }
 
