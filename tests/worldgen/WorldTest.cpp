@@ -254,8 +254,8 @@ TEST_F(WorldTest, InvalidIslandsAreRejectedAndRegenerated) {
 }
 
 TEST_F(WorldTest, DumpHashesAreFixed) {
-    // Hashes (FNV-1a, 64 bits) of the dumps of an independent implementation of the generation rules: any
-    // change to a generated world fails here.
+    // Hashes (FNV-1a, 64 bits) of the dumps of the independent implementation in reference/world_reference.py:
+    // any change to a generated world fails here.
     const std::pair<std::uint32_t, std::uint64_t> expected[] = {
         {0u, 0xb16696f0e53312d3ull},          {1u, 0x4bd674be9b57af4eull},          {12345u, 0x55b4aab2bd679bf7ull},
         {2147483648u, 0x478bf78f3ea9c9d3ull}, {4294967295u, 0x7501889c97612fb7ull},
