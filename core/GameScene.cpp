@@ -12,7 +12,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/Texture.h"
-#include "input/MapPresentation.h"
 #include "ui/menu_ContextControllerNEW.h"
 #include "ui/menu_ResourceControllerNEW.h"
 
@@ -66,7 +65,6 @@ void BuildGameScene(engine::Scene& scene) {
     engine::DebugOverlay::SetVisible(engine::Application::IsDevelopmentBuild());
 
     for (const Part& part : Parts()) part(scene);
-    MapPresentation::AddToScene(scene);
 }
 
 void AddToGameScene(Part part) { Parts().push_back(std::move(part)); }

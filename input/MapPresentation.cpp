@@ -17,11 +17,20 @@
 
 namespace {
 
-// --reveal: every tile explored once the session has made the world, then the whole map drawn again.
-class RevealOnLaunch : public engine::Component {
+// The command line's view of the world, applied once the session has made it (its controller is created
+// first): --reveal explores every tile and draws the map again; --camera X Y ZOOM places the camera over
+// the start-up's focus on the starting tile.
+class LaunchView : public engine::Component {
 public:
     void OnCreate() override {
-        if (!LaunchOptions::Current().reveal) return;
+        const LaunchOptions& launch = LaunchOptions::Current();
+        if (launch.hasCamera)
+            if (engine::Camera* camera = engine::Camera::Main()) {
+                const Vec3 p = camera->Position();
+                camera->SetPosition({launch.cameraPosition.x, launch.cameraPosition.y, p.z});
+                camera->orthographicSize = launch.cameraZoom;
+            }
+        if (!launch.reveal) return;
         std::vector<GridPos> positions;
         positions.reserve(Map::TileCount());
         for (const auto& tile : Map::Tiles())
@@ -35,6 +44,10 @@ public:
 } // namespace
 
 void MapPresentation::AddToScene(engine::Scene& scene) {
+    if (engine::SceneObject* existing = scene.FindWithTag("Map"); existing && existing->GetComponent<MapController>()) {
+        Log::PrintError("(MapPresentation.AddToScene) The scene already has its map presentation");
+        return;
+    }
     engine::SceneObject& mapObject = scene.CreateObject("Map", "Map");
     auto& controller = mapObject.AddComponent<MapController>();
     controller.AddLevels(1);
@@ -68,7 +81,7 @@ void MapPresentation::AddToScene(engine::Scene& scene) {
     PlayerInput::SetInputBlocker(&blocker);
 
     cameraObject->AddComponent<PlayerInput>();
-    scene.CreateObject("RevealOnLaunch", "").AddComponent<RevealOnLaunch>();
+    scene.CreateObject("LaunchView", "").AddComponent<LaunchView>();
 }
 
 void MapPresentation::Register() { Scenes::AddToGameScene(&MapPresentation::AddToScene); }
