@@ -4,6 +4,7 @@
 #include "core/LoadingController.h"
 #include "core/Scenes.h"
 #include "engine/Camera.h"
+#include "engine/DebugOverlay.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Ui.h"
@@ -40,6 +41,8 @@ engine::UiButton& AddButton(engine::Scene& scene, engine::SceneObject* parent, c
 
 void BuildLoadingScene(engine::Scene& scene) {
     const float s = InterfaceScale();
+    // The debug text belongs to the game scene; the loading scene shows its panel only.
+    engine::DebugOverlay::SetVisible(false);
 
     auto& cameraObject = scene.CreateObject("Main Camera", "MainCamera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();

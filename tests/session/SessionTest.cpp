@@ -150,6 +150,15 @@ TEST_F(SessionFixture, PauseSavesAndResumeCreditsTheTimeAway) {
     EXPECT_LT(IndexOf("Game exit!"), IndexOf("Idle time elapsed:90"));
 }
 
+TEST_F(SessionFixture, LeavingPlayWritesNothingWhileSavingIsOff) {
+    RunIntoGame();
+    SceneController::SaveData = false;
+    engine::Application::Pause();
+    EXPECT_EQ(CountLines("(SceneController.OnGameExit) Game exit!"), 1);
+    EXPECT_FALSE(SaveFileExists("UserData"));
+    EXPECT_FALSE(SaveFileExists("GameData"));
+}
+
 TEST_F(SessionFixture, PauseAndResumeBeforeTheSessionStartsAreIgnored) {
     // In the loading scene nothing listens.
     Frames(1);
