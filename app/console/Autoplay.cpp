@@ -122,7 +122,7 @@ void Autoplay::Milestone(const std::string& what) {
     lastMilestoneCalendar = CalendarSeconds();
     print(fmt::format("milestone game {0} calendar {1} (day {2}) {3}", Duration(ConsoleSession::GameSeconds()),
                       engine::Clock::UtcNow().ToIsoString(), static_cast<int>(CalendarSeconds() / Day) + 1, what));
-    if (!settings.until.empty() && what.find(settings.until) != std::string::npos) stopAtMilestone = true;
+    if (!settings.until.empty() && TypeForOutput(what).find(settings.until) != std::string::npos) stopAtMilestone = true;
 }
 
 void Autoplay::Trace(const std::string& action) {

@@ -88,6 +88,14 @@ SKERRY_CONSOLE_COMMAND("restart", "restart", [](const std::vector<std::string>& 
     return 0;
 });
 
+SKERRY_CONSOLE_COMMAND("close", "close", [](const std::vector<std::string>& args, std::ostream& out) {
+    ExpectCount(args, 0, "close");
+    if (!ConsoleSession::Running()) throw std::invalid_argument("no game is running");
+    ConsoleSession::Close();
+    out << "closed\n";
+    return 0;
+});
+
 SKERRY_CONSOLE_COMMAND("frames", "frames N [DT]", [](const std::vector<std::string>& args, std::ostream& out) {
     ExpectCount(args, 1, 2, "frames N [DT]");
     const int count = ParseInt<int>(args[0], "N");
@@ -128,6 +136,8 @@ SKERRY_CONSOLE_COMMAND("status", "status", [](const std::vector<std::string>& ar
     out << "played " << Exact(ConsoleSession::GameSeconds()) << " s\n";
     out << "load " << StatusName(CurrentStatus()) << "\n";
     out << "state " << (SceneController::CurrentState().empty() ? "none" : SceneController::CurrentState()) << "\n";
+    if (Notifications::LoadingFailureOpen())
+        out << "message loading failure " << StatusName(Notifications::LastLoadingFailure()) << "\n";
     return 0;
 });
 
