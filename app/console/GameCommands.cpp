@@ -5,14 +5,12 @@
 #include "app/console/ConsoleSession.h"
 #include "app/console/ConsoleText.h"
 #include "core/SceneController.h"
-#include "economy/Numbers.h"
-#include "economy/ResourcePool.h"
-#include "economy/ResourcesData.h"
 #include "engine/Clock.h"
 #include "engine/Settings.h"
 #include "persistence/IdleTime.h"
 #include "persistence/ReturningPlayerMessage.h"
 #include "ui/Notifications.h"
+#include "ui/WelcomeNotification.h"
 #include "worldgen/World.h"
 
 using namespace ConsoleText;
@@ -49,27 +47,14 @@ float FrameSeconds(const std::string& text) {
     return static_cast<float>(seconds);
 }
 
-// The welcome-back message as it reads: the idle-time line, then one row per resource of the income, from
-// the last resource of the table to the first.
+// The welcome-back message as it reads (its idle-time line, then its shown rows), then closed with its
+// accept button as the player would.
 void PrintWelcome(std::ostream& out) {
-    const engine::TimeSpan idle = IdleTime::LastIdleTime();
-    std::string line;
-    if (idle.TotalHours() >= 1.0)
-        line = fmt::format("IDLE TIME: {0}h {1}m", idle.Hours(), idle.Minutes());
-    else if (idle.TotalMinutes() >= 1.0)
-        line = fmt::format("IDLE TIME: {0}m", idle.Minutes());
-    else
-        line = fmt::format("IDLE TIME: {0}s", idle.Seconds());
-    out << "welcome " << line << "\n";
-    const StockPile& income = ResourcePool::Income();
-    const auto& resources = ResourcesData::ResourceList();
-    for (auto it = resources.rbegin(); it != resources.rend(); ++it) {
-        const Stock* stock = income.Find((*it)->Type);
-        if (!stock) continue;
-        const char* sign = stock->amount < -0.0001 ? "-" : "+";
-        out << "welcome " << TypeForOutput(stock->resource) << " " << sign
-            << Numbers::GetShorthand(stock->amount, true, false) << "\n";
-    }
+    WelcomeNotification& message = Notifications::Welcome();
+    out << "welcome " << message.timeElapsedText << "\n";
+    for (const panel_IncreaseDisplay& row : message.increasePanelDisplays)
+        if (row.visible) out << "welcome " << TypeForOutput(row.difference.resource) << " " << row.increaseText << "\n";
+    message.AcceptButtonClick();
 }
 
 SKERRY_CONSOLE_COMMAND("new", "new SEED", [](const std::vector<std::string>& args, std::ostream& out) {
