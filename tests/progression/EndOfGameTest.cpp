@@ -1,0 +1,106 @@
+#include <filesystem>
+
+#include "ProgressionFixture.h"
+#include "audio/AudioMusic.h"
+#include "engine/Platform.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "progression/GameFlowInput.h"
+#include "ui/Notifications.h"
+#include "ui/SettingsNotification.h"
+#include "ui/WinningNotification.h"
+
+class EndOfGameTest : public ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        folder = std::filesystem::path(SKERRY_BINARY_DIR) / "progression-settings";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::Platform::SetPersistentDataPath(folder);
+        engine::Settings::Reload();
+        engine::Settings::DeleteAll();
+        PutTiles(0, 0, 3, 0, "grass");
+        AudioMusic::Played.Add(this, [this](const std::string& track) { music.push_back(track); });
+    }
+    void TearDown() override {
+        AudioMusic::Played.Remove(this);
+        engine::Settings::DeleteAll();
+        ProgressionTest::TearDown();
+    }
+    static void RunSequence() {
+        engine::Time::BeginFrame(WinGameHandler::sequenceDuration + 1.0f);
+        Corvex::Timer::GameTicker().Tick();
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> music;
+};
+
+TEST_F(EndOfGameTest, TheFirstLaunchWinsAndLaterLaunchesOnlyReplayTheRocket) {
+    WinGameHandler::Start();
+    EXPECT_FALSE(WinGameHandler::GameWon());
+    Building* first = Buildings::ConstructNew("launch pad", GridPos(1, 0), false);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(WinGameHandler::Rockets().size(), 1u);
+    EXPECT_TRUE(WinGameHandler::Rockets()[0]->Smoking());
+    EXPECT_EQ(WinGameHandler::LaunchPadPosition(), GridPos(1, 0));
+    EXPECT_EQ(music, std::vector<std::string>{"victory"});
+    WinningNotification& winning = Notifications::Winning();
+    EXPECT_FALSE(winning.Active());
+    WinGameHandler::OnRocketFinished(WinGameHandler::Rockets()[0].get());
+    EXPECT_TRUE(WinGameHandler::Rockets().empty());
+
+    const int plays = GameFlowInput::PlayCount();
+    RunSequence();
+    EXPECT_TRUE(WinGameHandler::GameWon());
+    EXPECT_EQ(engine::Settings::GetInt("GameOver"), 1);
+    ASSERT_TRUE(winning.Active());
+    winning.ContinueButtonTouch();
+    EXPECT_FALSE(winning.Active());
+    EXPECT_EQ(GameFlowInput::PlayCount(), plays + 1);
+    EXPECT_EQ(engine::Settings::GetInt("GameOver"), 1);
+
+    Buildings::Deconstruct(first);  // a removal launches nothing
+    EXPECT_TRUE(WinGameHandler::Rockets().empty());
+    Buildings::ConstructNew("launch pad", GridPos(3, 0), false);
+    EXPECT_EQ(WinGameHandler::Rockets().size(), 1u);
+    EXPECT_EQ(music.size(), 1u);
+    RunSequence();
+    EXPECT_FALSE(winning.Active());
+
+    // The next session starts knowing the game was won.
+    WinGameHandler::ClearAll();
+    WinGameHandler::Start();
+    EXPECT_TRUE(WinGameHandler::GameWon());
+}
+
+TEST_F(EndOfGameTest, ANewGameFromTheWinOrTheSettingsSetsTheFlags) {
+    WinGameHandler::Start();
+    Buildings::ConstructNew("launch pad", GridPos(1, 0), false);
+    RunSequence();
+    Notifications::Winning().NewGameButtonTouch();
+    EXPECT_FALSE(Notifications::Winning().Active());
+    EXPECT_EQ(engine::Settings::GetInt("FirstTimePlayer"), 1);
+    EXPECT_EQ(engine::Settings::GetInt("GameOver"), 0);
+
+    engine::Settings::SetInt("FirstTimePlayer", 0);
+    SettingsNotification::OpenFromButton();
+    SettingsNotification& settings = Notifications::Settings();
+    ASSERT_TRUE(settings.Active());
+    EXPECT_EQ(Notifications::DisplayNotificationSettings(), nullptr);  // already showing
+    settings.OnRestartButtonTouch();
+    EXPECT_TRUE(settings.inputBlockerActive);
+    settings.restartNotification.Close();  // cancelled: the blocker goes with it
+    EXPECT_FALSE(settings.inputBlockerActive);
+    EXPECT_EQ(engine::Settings::GetInt("FirstTimePlayer"), 0);
+    settings.OnRestartButtonTouch();
+    auto accept = settings.restartNotification.OnAccept;
+    ASSERT_TRUE(accept);
+    accept();
+    EXPECT_EQ(engine::Settings::GetInt("FirstTimePlayer"), 1);
+    const int plays = GameFlowInput::PlayCount();
+    settings.OnExitButtonTouch();
+    EXPECT_FALSE(settings.Active());
+    EXPECT_EQ(GameFlowInput::PlayCount(), plays + 1);
+}
