@@ -9,7 +9,7 @@
 #include "core/DesignerData.h"
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
-#include "progression/GameFlowInput.h"
+#include "input/PlayerInput.h"
 #include "progression/ItemsData.h"
 #include "progression/TableReader.h"
 #include "ui/BonusNotification.h"
@@ -71,8 +71,8 @@ void Bonuses::Use(const std::string& itemType) {
     if (!item || item->ItemClass() != ItemData::Classification::Bonus) return;
     BonusNotification* notification = Notifications::DisplayNotificationBonus(item);
     if (!notification) return;
-    notification->OnClose = [] { GameFlowInput::Play(); };
-    GameFlowInput::Limit();
+    notification->OnClose = [] { PlayerInput::TransitionTo(PlayerInput::PlayState()); };
+    PlayerInput::TransitionTo(PlayerInput::LimitedState());
 }
 
 void Bonuses::ApplyItemBonus(const std::string& resource, const std::string& itemType) {

@@ -13,7 +13,7 @@
 #include "engine/RandomSource.h"
 #include "progression/Bonuses.h"
 #include "progression/Exploration.h"
-#include "progression/GameFlowInput.h"
+#include "input/PlayerInput.h"
 #include "progression/Inventory.h"
 #include "progression/ItemsData.h"
 #include "progression/TableReader.h"
@@ -139,14 +139,14 @@ void Chests::Use(Level level) {
         offer->OnAccept = [] { UnlockChest(); };
         offer->OnCancel = [] { CancelUse(); };
     }
-    GameFlowInput::Limit();
+    PlayerInput::TransitionTo(PlayerInput::LimitedState());
 }
 
 void Chests::UnlockChest() { OpenChest(); }
 
 void Chests::CancelUse() {
     usingChest = false;
-    GameFlowInput::Play();
+    PlayerInput::TransitionTo(PlayerInput::PlayState());
 }
 
 void Chests::OpenChest() {
@@ -186,7 +186,7 @@ void Chests::AcceptRewardButtonTouch() {
 void Chests::OnChestFinished() {
     chestReward.reset();
     usingChest = false;
-    GameFlowInput::Play();
+    PlayerInput::TransitionTo(PlayerInput::PlayState());
 }
 
 Reward Chests::SetReward(const ChestData& data) {

@@ -1,7 +1,7 @@
 #include "progression/Items.h"
 
 #include "core/Log.h"
-#include "progression/GameFlowInput.h"
+#include "input/PlayerInput.h"
 #include "progression/ItemsData.h"
 #include "ui/BasicItemNotification.h"
 #include "ui/Notifications.h"
@@ -20,7 +20,7 @@ void Items::Select(const std::string& itemType) {
     selectedItem = item;
     BasicItemNotification* notification = Notifications::DisplayNotificationBasicItem(item);
     if (!notification) return;
-    GameFlowInput::Limit();
+    PlayerInput::TransitionTo(PlayerInput::LimitedState());
     notification->OnAccept = [] { OnUse(); };
     notification->OnCancel = [] { OnCancel(); };
     notification->OnClose = [] { OnClose(); };
@@ -34,6 +34,6 @@ void Items::OnUse() {
 
 void Items::OnCancel() { selectedItem = nullptr; }
 
-void Items::OnClose() { GameFlowInput::Play(); }
+void Items::OnClose() { PlayerInput::TransitionTo(PlayerInput::PlayState()); }
 
 void Items::ClearAll() { selectedItem = nullptr; }

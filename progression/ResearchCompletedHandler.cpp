@@ -6,7 +6,7 @@
 #include "map/Map.h"
 #include "progression/EfficiencyResearchesData.h"
 #include "progression/Exploration.h"
-#include "progression/GameFlowInput.h"
+#include "input/PlayerInput.h"
 #include "progression/Researches.h"
 #include "ui/NewBuildingNotification.h"
 #include "ui/Notifications.h"
@@ -41,8 +41,8 @@ void ResearchCompletedHandler::OnResearchComplete(const ResearchEventArgs& args)
         if (!Researches::IsComplete(needs)) continue;
         NewBuildingNotification* shown = Notifications::DisplayNotificationNewBuilding(building.Type);
         if (shown && shown->Active()) {
-            GameFlowInput::Limit();
-            shown->OnClose = [] { GameFlowInput::Play(); };
+            PlayerInput::TransitionTo(PlayerInput::LimitedState());
+            shown->OnClose = [] { PlayerInput::TransitionTo(PlayerInput::PlayState()); };
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "core/DesignerData.h"
 #include "engine/Camera.h"
 #include "engine/RandomSource.h"
+#include "input/PlayerControls.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
 #include "progression/ItemsData.h"
@@ -96,7 +97,8 @@ std::optional<std::string> TileExploredHandler::FindItem(int roll) {
 
 Vec2 TileExploredHandler::ScreenPoint(GridPos position) {
     MapTile* tile = Map::GetMapTile(position);
-    engine::Camera* camera = engine::Camera::Main();
+    PlayerControls* controls = PlayerControls::Main();
+    engine::Camera* camera = controls ? controls->Camera() : nullptr;
     if (!tile || !camera) return Vec2{};
     return camera->WorldToScreen(Map::GetWorldPosition(*tile));
 }

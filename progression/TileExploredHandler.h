@@ -24,7 +24,7 @@ public:
     // An entry's chance with the researches now complete: x 2 with "sharp eye 2", x 1.5 rounded half to even with
     // "sharp eye".
     static std::int32_t EffectiveChance(std::int32_t findChance);
-    // The screen point of a tile's centre through the main camera (the origin without one).
+    // The screen point of a tile's centre through the game camera (the origin without one).
     static Vec2 ScreenPoint(GridPos position);
 
     static void LoadFromFile(const std::filesystem::path& file);

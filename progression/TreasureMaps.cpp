@@ -2,7 +2,7 @@
 
 #include "audio/AudioUI.h"
 #include "core/Log.h"
-#include "engine/Camera.h"
+#include "input/PlayerControls.h"
 #include "engine/RandomSource.h"
 #include "map/MapTile.h"
 #include "persistence/Serializer.h"
@@ -40,10 +40,7 @@ void TreasureMaps::UseMap() {
         return;
     }
     MarkTile(tile->Position());
-    if (engine::Camera* camera = engine::Camera::Main()) {
-        const Vec3 at = Map::GetWorldPosition(*tile);
-        camera->SetPosition(Vec3{at.x, at.y, camera->Position().z});
-    }
+    PlayerControls::CenterCameraOnMapTile(tile);
 }
 
 MapTile* TreasureMaps::FindTreasurePosition() {

@@ -6,11 +6,11 @@
 #include "core/SceneController.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
-#include "engine/Camera.h"
+#include "input/PlayerControls.h"
 #include "engine/Settings.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
-#include "progression/GameFlowInput.h"
+#include "input/PlayerInput.h"
 #include "ui/Notifications.h"
 #include "ui/WinningNotification.h"
 
@@ -42,8 +42,7 @@ void WinGameHandler::OnBuildingConstruction(const BuildingEventArgs& args) {
     if (sequenceTimer) sequenceTimer->Restart(sequenceDuration);
 
     if (!gameWon) {
-        if (engine::Camera* camera = engine::Camera::Main(); camera && tile)
-            camera->SetPosition(Vec3{at.x, at.y, camera->Position().z});
+        PlayerControls::CenterCameraOnMapTile(tile);
         AudioMusic::PlayVictoryMusic();
     }
 }
@@ -63,7 +62,7 @@ void WinGameHandler::OnSequenceFinish() {
     engine::Settings::SetInt("GameOver", 1);
     WinningNotification* shown = Notifications::DisplayNotificationWinning();
     if (!shown) return;
-    GameFlowInput::Limit();
+    PlayerInput::TransitionTo(PlayerInput::LimitedState());
     shown->OnAccept = [] { StartNewGame(); };
     shown->OnClose = [] { OnClose(); };
 }
@@ -76,7 +75,7 @@ void WinGameHandler::StartNewGame() {
     SceneController::Reload(false);
 }
 
-void WinGameHandler::OnClose() { GameFlowInput::Play(); }
+void WinGameHandler::OnClose() { PlayerInput::TransitionTo(PlayerInput::PlayState()); }
 
 void WinGameHandler::ClearAll() {
     Buildings::BuildingEvent.Remove(&owner);

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "audio/AudioUI.h"
-#include "progression/GameFlowInput.h"
+#include "input/PlayerInput.h"
 #include "progression/ItemsData.h"
 
 void ChestOpenController::StartAnimation(ChestLevel chestLevel, const Reward& reward,
@@ -29,7 +29,7 @@ void ChestOpenController::StartAnimation(ChestLevel chestLevel, const Reward& re
         break;
     }
     AudioUI::PlayChestOpen();
-    GameFlowInput::Limit();
+    PlayerInput::TransitionTo(PlayerInput::LimitedState());
 }
 
 void ChestOpenController::AcceptButtonTouch() {

@@ -1,7 +1,7 @@
 #include "ui/SettingsNotification.h"
 
 #include "audio/AudioUI.h"
-#include "progression/GameFlowInput.h"
+#include "input/PlayerInput.h"
 #include "progression/WinGameHandler.h"
 #include "ui/Notifications.h"
 
@@ -36,8 +36,8 @@ void SettingsNotification::OpenFromButton() {
     SettingsNotification* shown = Notifications::DisplayNotificationSettings();
     if (!shown) return;
     AudioUI::PlayNotification();
-    shown->OnCancel = [] { GameFlowInput::Play(); };
-    GameFlowInput::Limit();
+    shown->OnCancel = [] { PlayerInput::TransitionTo(PlayerInput::PlayState()); };
+    PlayerInput::TransitionTo(PlayerInput::LimitedState());
 }
 
 SettingsNotification& Notifications::Settings() {

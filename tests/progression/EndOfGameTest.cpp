@@ -5,7 +5,7 @@
 #include "engine/Platform.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "progression/GameFlowInput.h"
+#include "input/PlayerInput.h"
 #include "ui/Notifications.h"
 #include "ui/SettingsNotification.h"
 #include "ui/WinningNotification.h"
@@ -51,14 +51,14 @@ TEST_F(EndOfGameTest, TheFirstLaunchWinsAndLaterLaunchesOnlyReplayTheRocket) {
     WinGameHandler::OnRocketFinished(WinGameHandler::Rockets()[0].get());
     EXPECT_TRUE(WinGameHandler::Rockets().empty());
 
-    const int plays = GameFlowInput::PlayCount();
     RunSequence();
     EXPECT_TRUE(WinGameHandler::GameWon());
     EXPECT_EQ(engine::Settings::GetInt("GameOver"), 1);
     ASSERT_TRUE(winning.Active());
+    EXPECT_EQ(PlayerInput::Current(), PlayerInput::LimitedState());
     winning.ContinueButtonTouch();
     EXPECT_FALSE(winning.Active());
-    EXPECT_EQ(GameFlowInput::PlayCount(), plays + 1);
+    EXPECT_EQ(PlayerInput::Current(), PlayerInput::PlayState());
     EXPECT_EQ(engine::Settings::GetInt("GameOver"), 1);
 
     Buildings::Deconstruct(first);  // a removal launches nothing
@@ -99,8 +99,8 @@ TEST_F(EndOfGameTest, ANewGameFromTheWinOrTheSettingsSetsTheFlags) {
     ASSERT_TRUE(accept);
     accept();
     EXPECT_EQ(engine::Settings::GetInt("FirstTimePlayer"), 1);
-    const int plays = GameFlowInput::PlayCount();
+    EXPECT_EQ(PlayerInput::Current(), PlayerInput::LimitedState());
     settings.OnExitButtonTouch();
     EXPECT_FALSE(settings.Active());
-    EXPECT_EQ(GameFlowInput::PlayCount(), plays + 1);
+    EXPECT_EQ(PlayerInput::Current(), PlayerInput::PlayState());
 }

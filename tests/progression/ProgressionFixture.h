@@ -15,6 +15,7 @@
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
 #include "engine/RandomSource.h"
+#include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
 #include "progression/Bonuses.h"
@@ -67,6 +68,7 @@ protected:
         ManualHarvest::Reset();
         Map::ClearAll();
         ResourcePool::ClearAll();
+        PlayerInput::ClearAll();
     }
 
     void SetUp() override {
