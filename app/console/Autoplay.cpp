@@ -214,12 +214,26 @@ bool Autoplay::TryBuildSomething() {
     return false;
 }
 
+// The player sees the explored coast: tiles next to explored land come first, nearest the start first.
 bool Autoplay::TryExplore() {
+    const auto touchesLand = [](GridPos p) {
+        for (const GridPos& q : {GridPos{p.x, p.y + 1, 0}, GridPos{p.x + 1, p.y, 0}, GridPos{p.x, p.y - 1, 0},
+                                 GridPos{p.x - 1, p.y, 0}})
+            if (const MapTile* tile = Map::GetMapTile(q); tile && tile->Type() != "ocean" && Exploration::IsExplored(q))
+                return true;
+        return false;
+    };
     std::optional<GridPos> best;
-    for (const GridPos& p : Exploration::Fringe())
-        if (PlayRules::WhyNotExplore(p).empty() &&
-            (!best || DistanceFromStart(p, start) < DistanceFromStart(*best, start)))
+    bool bestTouches = false;
+    for (const GridPos& p : Exploration::Fringe()) {
+        if (!PlayRules::WhyNotExplore(p).empty()) continue;
+        const bool touches = touchesLand(p);
+        if (!best || (touches && !bestTouches) ||
+            (touches == bestTouches && DistanceFromStart(p, start) < DistanceFromStart(*best, start))) {
             best = p;
+            bestTouches = touches;
+        }
+    }
     if (!best) return false;
     PlayRules::Explore(*best);
     const MapTile* tile = Map::GetMapTile(*best);
