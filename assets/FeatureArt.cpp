@@ -78,7 +78,7 @@ void Peak(ArtPainter& p, double cu, double cv, double radius, double height, std
         ring.push_back({cu + std::cos(a) * r, cv + std::sin(a) * r, 0.0});
     }
     P3 apex{cu + 0.03, cv + 0.02, height};
-    p.Shadow(cu, cv, radius * 1.2, radius * 1.0, 0.32);
+    p.Shadow(cu, cv, radius * 0.85, radius * 0.75, 0.3);
     // Faces sorted back to front by their middle's depth.
     std::vector<int> order(n);
     for (int i = 0; i < n; ++i) order[i] = i;
