@@ -1,12 +1,17 @@
 // Idle budget, its shop entry, and the welcome-back message's texts and rows.
 #include <gtest/gtest.h>
 
+#include "SaveFixture.h"
+
 #include <sstream>
 
 #include "core/DesignerData.h"
 #include "economy/ResourcesData.h"
 #include "economy/StockPile.h"
+#include "engine/Settings.h"
+#include "persistence/AddScore.h"
 #include "persistence/IdleTime.h"
+#include "persistence/TimeElapsed.h"
 #include "persistence/Serializer.h"
 #include "ui/IncreaseIdleTimeShopItem.h"
 #include "ui/WelcomeNotification.h"
@@ -204,4 +209,35 @@ TEST(WelcomeNotificationTest, RowsFollowTheResourceTableFromItsEndAndScaleByTheL
     EXPECT_EQ(rows[1].differenceDirection, D::MediumIncrease);
     EXPECT_FALSE(rows[2].visible);
     ResourcesData::LoadFromFile(DesignerData::File("resources.json"));
+}
+
+TEST_F(SaveTest, PauseTimeSurvivesInTwoHalvesAndTheElapsedScoreGrowsByTheMinute) {
+    engine::DateTime none;
+    EXPECT_FALSE(TimeElapsed::TryReadPause(none)) << "no key stored yet";
+
+    const engine::DateTime pause{engine::DateTime::FromCivil(2026, 12, 23, 5, 0, 0).ticks, engine::DateTimeKind::Local};
+    TimeElapsed::StorePause(pause);
+    engine::DateTime read;
+    ASSERT_TRUE(TimeElapsed::TryReadPause(read));
+    EXPECT_EQ(read.ticks, pause.ticks);
+    EXPECT_EQ(read.kind, engine::DateTimeKind::Local);
+    EXPECT_EQ(static_cast<std::uint32_t>(engine::Settings::GetInt("DateTimeA")),
+              static_cast<std::uint32_t>(pause.ToBinary() & 0xFFFFFFFF));
+
+    struct Case { std::int32_t stored; TimeSpan away; std::int32_t score; std::int32_t added; };
+    const Case cases[] = {{0, TimeSpan::FromSeconds(90), 180, 180},
+                          {1000, TimeSpan::FromSeconds(59), 1118, 118},
+                          {0, TimeSpan::FromHours(8), 57600, 57600},
+                          // 120 × 20 000 000 s wraps in 32 bits before the division, as the stored type does.
+                          {0, TimeSpan::FromSeconds(20000000), -31582788, -31582788}};
+    for (const Case& c : cases) {
+        engine::Settings::SetInt("Score", c.stored);
+        TimeElapsed::TimeSpan = c.away;
+        AddScore score;
+        score.OnFirstFrame();
+        EXPECT_EQ(score.score, c.score) << c.away.TotalSeconds();
+        EXPECT_EQ(score.addedScoreText, std::to_string(c.added));
+        EXPECT_EQ(score.text, std::to_string(c.score));
+    }
+    TimeElapsed::TimeSpan = TimeSpan{};
 }
