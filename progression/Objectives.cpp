@@ -130,6 +130,8 @@ std::int32_t Objectives::CompleteCount() {
 }
 
 void Objectives::ClearAll() {
+    // The event belongs to the scene's component, which a reload replaces.
+    ObjectiveCompleteEvent.Clear();
     objectiveIndex = 0;
     current[0].reset();
     current[1].reset();

@@ -14,6 +14,7 @@ public:
     // Only a research that can be bought (or is complete) can be selected.
     static void Select(const std::string& researchType);
     static const std::string& Selected() { return selected; }
+    static void ClearSelection() { selected.clear(); }
     // Buys the selected research: pays its cost and completes it at once.
     static void Research();
 

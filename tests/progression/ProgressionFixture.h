@@ -34,6 +34,7 @@
 #include "progression/TreasureMaps.h"
 #include "progression/WinGameHandler.h"
 #include "ui/ItemPickupAnimationController.h"
+#include "ui/menu_ResearchControllerNEW.h"
 
 class ProgressionTest : public ::testing::Test {
 protected:
@@ -59,6 +60,7 @@ protected:
         Inventory::ClearAll();
         Items::ClearAll();
         ItemPickupAnimationController::ClearAll();
+        menu_ResearchControllerNEW::ClearSelection();
         ResearchCompletedHandler::Destroy();
         TileExploredHandler::SetDoExploreRewards(false);
         Buildings::ClearAll();
