@@ -162,13 +162,20 @@ bool Autoplay::Increase(const std::string& resource, int depth) {
     if (depth > MaxChainDepth) return false;
     for (const Building::Data* producer : Producers(resource)) {
         if (!Buildings::PrerequisitesMet(producer->Type)) continue;
-        // A throttled producer needs its components first.
+        // A throttled producer needs its components first; without any of a component, more of it is no use.
+        bool starved = false;
         if (const Resource* definition = ResourcesData::GetData(resource))
-            for (const Stock& component : definition->Components)
-                if (ResourcePool::Contains(component.resource) && Gross(component.resource) <= 0.0 &&
-                    Held(component.resource) < 1000.0 && component.resource != resource)
-                    if (Increase(component.resource, depth + 1)) return true;
+            for (const Stock& component : definition->Components) {
+                if (component.resource == resource) continue;
+                const bool short_ = !ResourcePool::Contains(component.resource) ||
+                                    (Gross(component.resource) <= 0.0 && Held(component.resource) < 1000.0);
+                if (!short_) continue;
+                if (Increase(component.resource, depth + 1)) return true;
+                if (Held(component.resource) < 1.0 && Gross(component.resource) <= 0.0) starved = true;
+            }
+        if (starved) continue;
         const bool hasTile = TileFor(producer->Type, start).has_value();
+        if (!hasTile && lookingFor.empty()) lookingFor = producer->Type;
         if (hasTile && ResourcePool::CanAfford(producer->ResourceCost)) return Build(producer->Type);
         if (Upgrade(producer->Type)) return true;
         if (hasTile)
@@ -205,6 +212,7 @@ bool Autoplay::TryLaunch() {
 }
 
 bool Autoplay::TryBuildSomething() {
+    lookingFor.clear();
     // Anything running down goes first: food for the workers, lumber for the sawmills.
     for (const Stock& stock : ResourcePool::Assets())
         if (Gross(stock.resource) < 0.0 && Increase(stock.resource, 0)) return true;
@@ -223,11 +231,14 @@ bool Autoplay::TryExplore() {
                 return true;
         return false;
     };
+    // ... unless what the bot looks for stands on open water only (an oil rig): then the open sea comes first.
+    const Building::Data* wanted = lookingFor.empty() ? nullptr : BuildingsData::GetData(lookingFor);
+    const bool seaward = wanted && wanted->canBuildOnType == std::vector<std::string>{"ocean"};
     std::optional<GridPos> best;
     bool bestTouches = false;
     for (const GridPos& p : Exploration::Fringe()) {
         if (!PlayRules::WhyNotExplore(p).empty()) continue;
-        const bool touches = touchesLand(p);
+        const bool touches = touchesLand(p) != seaward;
         if (!best || (touches && !bestTouches) ||
             (touches == bestTouches && DistanceFromStart(p, start) < DistanceFromStart(*best, start))) {
             best = p;

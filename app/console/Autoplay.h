@@ -62,6 +62,7 @@ private:
     Settings settings;
     std::function<void(const std::string&)> print;
     GridPos start{};
+    std::string lookingFor; // a building type that has no tile to stand on yet
     bool stopAtMilestone = false;
     double lastMilestoneGame = 0.0;
     double lastMilestoneCalendar = 0.0;
