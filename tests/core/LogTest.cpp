@@ -32,7 +32,9 @@ std::string ReadFile(const fs::path& path) {
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(SKERRY_BINARY_DIR) / "log_test";
+        // ctest runs every test in its own process at the same time: each needs a folder of its own.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(SKERRY_BINARY_DIR) / "log_test" / test->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
         engine::Platform::SetPersistentDataPath(folder);
