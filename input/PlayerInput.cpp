@@ -33,6 +33,8 @@ void PlayerInput::Init() {
 
 void PlayerInput::OnDestroy() {
     if (instance == this) instance = nullptr;
+    // The blocker panel goes with the scene: the states must not show or hide it afterwards.
+    SetInputBlocker(nullptr);
 }
 
 void PlayerInput::TransitionTo(PlayerInputState* state) {
