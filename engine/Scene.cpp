@@ -17,7 +17,7 @@ void Component::SetEnabled(bool value) {
 SceneObject::SceneObject(Scene& scene, std::string name, std::string tag)
     : name(std::move(name)), tag(std::move(tag)), scene(&scene) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { *self = nullptr; }
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent)

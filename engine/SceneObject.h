@@ -16,6 +16,25 @@ struct Transform {
     Vec3 scale{1.0f, 1.0f, 1.0f};
 };
 
+class SceneObject;
+
+// A reference to a scene object that reads as none once the object is gone (destroyed, or its scene
+// unloaded), for holders that outlive scenes (process-wide states, registries).
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    explicit ObjectRef(const SceneObject* object);
+    SceneObject* Get() const {
+        const auto alive = token.lock();
+        return alive ? *alive : nullptr;
+    }
+    explicit operator bool() const { return Get() != nullptr; }
+    SceneObject* operator->() const { return Get(); }
+
+private:
+    std::weak_ptr<SceneObject*> token;
+};
+
 class SceneObject {
 public:
     SceneObject(Scene& scene, std::string name, std::string tag);
@@ -67,6 +86,8 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    ObjectRef Ref() const { return ObjectRef(this); }
+
     // Marks the object (and its children) for destruction at the end of the frame.
     void Destroy();
     bool Destroyed() const { return destroyed; }
@@ -81,6 +102,12 @@ private:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    friend class ObjectRef;
+    std::shared_ptr<SceneObject*> self = std::make_shared<SceneObject*>(this);
 };
+
+inline ObjectRef::ObjectRef(const SceneObject* object) {
+    if (object) token = object->self;
+}
 
 } // namespace engine

@@ -152,3 +152,22 @@ TEST_F(SceneTest, TemplatesAreFilledBeforeTheirComponentsAreCreated) {
     EXPECT_EQ(calls, (std::vector<std::string>{"p1.OnDisable", "p2.OnDisable"}));
     EXPECT_FALSE(made.Children()[0]->ActiveInHierarchy());
 }
+
+TEST_F(SceneTest, ObjectRefsReadAsNoneOnceTheObjectIsGone) {
+    SceneLoader::Register(0, "Test", [](Scene& scene) {
+        scene.CreateObject("Kept");
+        scene.CreateObject("Destroyed");
+    });
+    SceneLoader::LoadNow(0);
+    const engine::ObjectRef kept = SceneLoader::Current()->Find("Kept")->Ref();
+    engine::ObjectRef destroyed = SceneLoader::Current()->Find("Destroyed")->Ref();
+    EXPECT_EQ(kept->name, "Kept");
+    destroyed->Destroy();
+    EXPECT_TRUE(destroyed); // still there until the frame ends
+    SceneLoader::Current()->FlushDestroyed();
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(kept);
+    SceneLoader::Unload();
+    EXPECT_EQ(kept.Get(), nullptr);
+    EXPECT_FALSE(engine::ObjectRef());
+}

@@ -90,6 +90,8 @@ protected:
 
     // Quitting: a pause (which saves), then the scene goes.
     void EndProcess(bool shutdown = true) {
+        // The input states point into the scene: they are left while it still exists.
+        PlayerInput::ClearAll();
         if (shutdown) engine::Application::Shutdown();
         loop.reset();
         engine::Application::Reset();
