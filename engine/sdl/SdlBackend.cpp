@@ -232,7 +232,10 @@ private:
 } // namespace
 
 void PreparePlatform() {
-    Platform::SetBackendName(fmt::format("SDL {0}.{1}.{2}", SDL_MAJOR_VERSION, SDL_MINOR_VERSION, SDL_PATCHLEVEL));
+    // The SDL the program runs on, which may be newer than the one it was built with.
+    SDL_version linked{};
+    SDL_GetVersion(&linked);
+    Platform::SetBackendName(fmt::format("SDL {0}.{1}.{2}", linked.major, linked.minor, linked.patch));
     char* pref = SDL_GetPrefPath("Skerry", "Skerry");
     if (pref) {
         Platform::SetPreferencePath(pref);
