@@ -45,8 +45,14 @@ void LoadingController::Start() {
             OnServicesInitialized();
         });
     } catch (const std::exception& e) {
-        Log::PrintError("(LoadingController.Start) Loading error! {0}", e.what());
+        OnStartError(e);
     }
+}
+
+void LoadingController::OnStartError(const std::exception& e) {
+    Log::PrintError("(LoadingController.Start) Loading error! {0}", e.what());
+    // The cancel button after the time-out is the way forward, so the time-out must still be running.
+    if (timeoutTimer && timeoutTimer->IsPaused() && !timeoutTimer->IsComplete()) timeoutTimer->Resume();
 }
 
 void LoadingController::OnServicesInitialized() {
@@ -57,7 +63,7 @@ void LoadingController::OnServicesInitialized() {
             Log::Print("(LoadingController.Start) Online services connection failed.");
         LoadGame();
     } catch (const std::exception& e) {
-        Log::PrintError("(LoadingController.Start) Loading error! {0}", e.what());
+        OnStartError(e);
     }
 }
 
@@ -92,6 +98,6 @@ void LoadingController::LoadGame() {
     timeoutTimer->Pause();
     // A services completion after the player cancelled (or the other way round) must not load twice.
     if (gameLoadRequested) return;
-    gameLoadRequested = true;
     engine::SceneLoader::LoadScene(GameSceneIndex);
+    gameLoadRequested = true;
 }

@@ -1,7 +1,9 @@
 // The loading scene's controller: brings up the online services, then loads the game scene; after a
 // time-out the player may cancel the wait.
 #pragma once
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "core/Timer.h"
 #include "engine/Component.h"
@@ -34,6 +36,7 @@ public:
 private:
     void Start();
     void OnServicesInitialized();
+    void OnStartError(const std::exception& e);
     void ShowCancelButton(bool show);
     void ShowPanel(const std::string& message);
     void HidePanel();

@@ -95,4 +95,15 @@ TEST_F(LoadingSceneTest, AnErrorInTheStartSequenceIsLoggedAndTheCancelButtonRema
     Frames(3);
     EXPECT_EQ(CountLines("(LoadingController.Start) Loading error! Scene index 1 is not registered"), 1);
     EXPECT_EQ(CurrentSceneIndex(), Scenes::LoadingSceneIndex);
+
+    // Once the game scene can be loaded, the cancel button after the time-out leads into the game.
+    engine::SceneLoader::Register(Scenes::GameSceneIndex, "Game", Scenes::BuildGameScene);
+    Frames(4 * 60);
+    LoadingController* controller = Controller();
+    ASSERT_TRUE(controller->cancelButton->Object().ActiveSelf());
+    Tap("CancelButton");
+    Tap("ContinueButton");
+    Frames(1);
+    EXPECT_EQ(CurrentSceneIndex(), Scenes::GameSceneIndex);
+    EXPECT_EQ(CountLines("Game enter!"), 1);
 }
