@@ -11,6 +11,7 @@
 #include "map/MapTilesData.h"
 #include "progression/Researches.h"
 #include "progression/ResearchesData.h"
+#include "persistence/Serializer.h"
 
 namespace {
 const char* TestBuildings = R"({ "buildings": [
@@ -202,6 +203,18 @@ TEST_F(BuildingsTest, SavedBuildingsComeBackAtTheirLevelAndRebuildTheCapacities)
     EXPECT_EQ(again.str(), bytes);
     EXPECT_EQ(bytes.substr(0, 5), std::string("\0\2\0\0\0", 5));
 
-    std::stringstream damaged(bytes.substr(0, 5) + std::string("\4castl\1\0\0\0", 10));
-    EXPECT_THROW(Buildings::Load(damaged), std::runtime_error);
+    // A damaged record (unknown type, absurd level) fails the load instead of crashing or replaying for ages.
+    std::stringstream unknown;
+    Corvex::Serialization::Serializer::SerializeCollection(unknown, std::vector<int>{1}, [](std::ostream& s, int) {
+        Corvex::Serialization::Serializer::Serialize(s, std::string("castle"));
+        for (int v : {1, 0, 0, 0}) Corvex::Serialization::Serializer::Serialize(s, std::int32_t{v});
+    });
+    EXPECT_THROW(Buildings::Load(unknown), std::runtime_error);
+    std::stringstream huge;
+    Corvex::Serialization::Serializer::SerializeCollection(huge, std::vector<int>{1}, [](std::ostream& s, int) {
+        Corvex::Serialization::Serializer::Serialize(s, std::string("farm"));
+        for (int v : {2000000000, 0, 0, 0}) Corvex::Serialization::Serializer::Serialize(s, std::int32_t{v});
+    });
+    EXPECT_THROW(Buildings::Load(huge), std::runtime_error);
+    EXPECT_EQ(Buildings::All().size(), 2u);  // a failed load leaves the registry as it was
 }
