@@ -231,7 +231,8 @@ bool Autoplay::TryExplore() {
                 return true;
         return false;
     };
-    // ... unless what the bot looks for stands on open water only (an oil rig): then the open sea comes first.
+    // ... unless what the bot looks for stands on open water only (an oil rig): then it sails out in a line over
+    // the open sea, the farthest tile first, which sees more new water per point than widening a ring.
     const Building::Data* wanted = lookingFor.empty() ? nullptr : BuildingsData::GetData(lookingFor);
     const bool seaward = wanted && wanted->canBuildOnType == std::vector<std::string>{"ocean"};
     std::optional<GridPos> best;
@@ -240,7 +241,8 @@ bool Autoplay::TryExplore() {
         if (!PlayRules::WhyNotExplore(p).empty()) continue;
         const bool touches = touchesLand(p) != seaward;
         if (!best || (touches && !bestTouches) ||
-            (touches == bestTouches && DistanceFromStart(p, start) < DistanceFromStart(*best, start))) {
+            (touches == bestTouches && (seaward ? DistanceFromStart(p, start) > DistanceFromStart(*best, start)
+                                                : DistanceFromStart(p, start) < DistanceFromStart(*best, start)))) {
             best = p;
             bestTouches = touches;
         }
