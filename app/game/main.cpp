@@ -17,6 +17,7 @@
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/NullRenderer.h"
 #include "input/MapPresentation.h"
+#include "progression/ProgressionScripts.h"
 #ifdef SKERRY_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
 #endif
@@ -40,6 +41,7 @@ void Prepare(const GameOptions& options) {
 
     Scenes::RegisterAll();
     MapPresentation::Register();
+    ProgressionScripts::Register();
 }
 
 int RunHeadless(const GameOptions& options, engine::Renderer* renderer, int defaultFrames) {
