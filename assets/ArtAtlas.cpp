@@ -78,7 +78,7 @@ bool ArtAtlas::Draw(const std::string& name, ArtImage& image) {
         image = TerrainArt::FogTile(name == "fog/frontier");
         return true;
     }
-    if (name == BuildingArt::EmptyPadName()) {
+    if (BuildingArt::IsEmptyPad(name)) {
         image = BuildingArt::EmptyPad();
         return true;
     }
@@ -103,6 +103,11 @@ bool ArtAtlas::Draw(const std::string& name, ArtImage& image) {
     int index = 0;
     if (ParseFeature(name, feature, index)) {
         image = FeatureArt::Variant(feature, index);
+        return true;
+    }
+    // The building table names its tiles by type ("farm", "lumber_camp").
+    if (BuildingArt::Has(name)) {
+        image = BuildingArt::Sprite(name);
         return true;
     }
     return false;

@@ -1,8 +1,8 @@
 // Every drawn picture of the map by name, turned into engine textures and tiles on first use.
 //
 // Names: "terrain/<type>", "blend/<type>/<pattern>", "fog/far", "fog/frontier", "feature/<type>/<i>" and the
-// feature table's "<type>_<i>", "building/<type>", "building/launch pad/empty", "select/<piece>",
-// "marker/treasure".
+// feature table's "<type>_<i>", "building/<type>" and the building table's bare tile names ("lumber_camp"),
+// "building/launch pad/empty" (also "launch pad empty"), "select/<piece>", "marker/treasure".
 #pragma once
 #include <string>
 #include <vector>

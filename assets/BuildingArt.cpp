@@ -221,6 +221,36 @@ void OilPump(ArtPainter& p) {
     p.Cylinder(0.22, 0.62, 0.09, 0.0, 0.2, Rgb::Hex(0xb9433a));
 }
 
+void OilRig(ArtPainter& p) {
+    // An offshore platform over its deposit: legs in the water, a deck, a derrick and a flare.
+    Rgb steel = Rgb::Hex(0x6d7a88);
+    p.GroundEllipse(0.5, 0.5, 0.3, 0.26, 0.0, Rgb::Hex(0x1d1a22), 0.35);
+    for (auto [u, v] : {std::pair{0.3, 0.3}, {0.7, 0.3}, {0.3, 0.7}, {0.7, 0.7}}) {
+        p.GroundEllipse(u, v, 0.045, 0.04, 0.0, Rgb::Hex(0xa9d6ee), 0.5);
+        p.Cylinder(u, v, 0.025, 0.0, 0.12, Rgb::Hex(0xe0a53a));
+    }
+    p.Box(0.24, 0.24, 0.76, 0.76, 0.12, 0.16, steel);
+    p.Box(0.3, 0.5, 0.48, 0.7, 0.16, 0.26, Rgb::Hex(0xe8e6e0));
+    Pt a = p.Project(0.56, 0.34, 0.16), b = p.Project(0.7, 0.48, 0.16), top = p.Project(0.63, 0.41, 0.62);
+    cairo_set_line_width(p.Cr(), 4.0);
+    p.SetColor(Rgb::Hex(0xc9483a));
+    cairo_move_to(p.Cr(), a.x, a.y);
+    cairo_line_to(p.Cr(), top.x, top.y);
+    cairo_line_to(p.Cr(), b.x, b.y);
+    cairo_stroke(p.Cr());
+    Pt c = p.Project(0.56, 0.48, 0.16), d = p.Project(0.7, 0.34, 0.16);
+    cairo_move_to(p.Cr(), c.x, c.y);
+    cairo_line_to(p.Cr(), top.x, top.y);
+    cairo_line_to(p.Cr(), d.x, d.y);
+    cairo_stroke(p.Cr());
+    p.Cylinder(0.74, 0.72, 0.012, 0.16, 0.4, Dark);
+    Pt flame = p.Project(0.74, 0.72, 0.43);
+    cairo_new_path(p.Cr());
+    cairo_arc(p.Cr(), flame.x, flame.y, 7.0, 0, 2 * std::numbers::pi);
+    p.SetColor(Rgb::Hex(0xffb347), 0.9);
+    cairo_fill(p.Cr());
+}
+
 void Plastic(ArtPainter& p) {
     Plot(p, Rgb::Hex(0xa8a49a));
     p.Box(0.2, 0.45, 0.6, 0.85, 0.0, 0.22, Rgb::Hex(0xe8e6e0));
@@ -299,21 +329,30 @@ const std::map<std::string, Drawer>& Drawers() {
         {"city", City},
         {"homes", City},
         {"lumber", Lumber},
+        {"lumber camp", Lumber},
         {"planks", Planks},
+        {"sawmill", Planks},
         {"quarry", Quarry},
         {"stone", Quarry},
         {"ironworks", [](ArtPainter& p) { Furnace(p, Brick, Rgb::Hex(0xff8c2a), 1); }},
         {"iron", [](ArtPainter& p) { Furnace(p, Brick, Rgb::Hex(0xff8c2a), 1); }},
         {"coal", [](ArtPainter& p) { Mine(p, Rgb::Hex(0x2a2a2e)); }},
+        {"coal mine", [](ArtPainter& p) { Mine(p, Rgb::Hex(0x2a2a2e)); }},
         {"steel", Steel},
+        {"steelworks", Steel},
         {"cement", Cement},
         {"concrete", ConcretePlant},
+        {"concrete plant", ConcretePlant},
         {"copper", [](ArtPainter& p) { Mine(p, Rgb::Hex(0xc8743a)); }},
+        {"copper mine", [](ArtPainter& p) { Mine(p, Rgb::Hex(0xc8743a)); }},
         {"gold", [](ArtPainter& p) { Mine(p, Rgb::Hex(0xf0c23a)); }},
         {"oil", OilPump},
+        {"oil rig", OilRig},
         {"plastic", Plastic},
+        {"plastics factory", Plastic},
         {"microchip", Microchip},
         {"microchips", Microchip},
+        {"chip factory", Microchip},
         {"launch pad", LaunchPad},
     };
     return drawers;
@@ -322,15 +361,30 @@ const std::map<std::string, Drawer>& Drawers() {
 } // namespace
 
 const std::vector<std::string>& BuildingArt::Types() {
-    static const std::vector<std::string> types{"farm",  "city",   "lumber",  "planks",   "quarry", "ironworks",
-                                                "coal",  "steel",  "cement",  "concrete", "copper", "gold",
-                                                "oil",   "plastic", "microchip", "launch pad"};
+    // The building table's types (the drawers also answer to the products' names: "lumber", "steel" ...).
+    static const std::vector<std::string> types{
+        "farm",       "lumber camp", "city",          "sawmill",          "quarry",      "cement",
+        "concrete plant", "coal mine", "ironworks",   "steelworks",       "oil rig",     "plastics factory",
+        "copper mine", "gold",        "chip factory", "launch pad"};
     return types;
+}
+
+std::string BuildingArt::Normalized(std::string type) {
+    for (char& c : type)
+        if (c == '_') c = ' ';
+    return type;
+}
+
+bool BuildingArt::Has(const std::string& type) { return Drawers().count(Normalized(type)) != 0; }
+
+bool BuildingArt::IsEmptyPad(const std::string& name) {
+    const std::string n = Normalized(name);
+    return n == EmptyPadName() || n == "launch pad empty";
 }
 
 ArtImage BuildingArt::Sprite(const std::string& type) {
     ArtPainter p = ArtPainter::ForSprite();
-    auto it = Drawers().find(type);
+    auto it = Drawers().find(Normalized(type));
     if (it != Drawers().end())
         it->second(p);
     else

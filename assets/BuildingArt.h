@@ -13,6 +13,12 @@ public:
     // The sprite of a building type; a type without its own drawing gets a plain workshop.
     static ArtImage Sprite(const std::string& type);
     static std::string Name(const std::string& type) { return "building/" + type; }
+    // Whether a type (or a table's tile name such as "lumber_camp") has its own drawing.
+    static bool Has(const std::string& type);
+    // Underscores read as blanks.
+    static std::string Normalized(std::string type);
+    // The empty pad's names: its own and the end of game's "launch pad empty".
+    static bool IsEmptyPad(const std::string& name);
 
     // The launch pad with no rocket on it.
     static ArtImage EmptyPad();

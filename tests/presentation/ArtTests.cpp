@@ -50,7 +50,8 @@ TEST(Art, AtlasResolvesEveryNameTheMapUses) {
     const std::size_t expected = 5 + 4 * 46 + 2 + 11 + BuildingArt::Types().size() + 1 + 7 + 1;
     EXPECT_EQ(ArtAtlas::Count(), expected);
     for (const char* name : {"forest_0", "forest_2", "mountain_1", "deposit_0", "ocean deposit_0", "fog/far",
-                             "blend/sand/10101010", "building/launch pad/empty", "building/farm"}) {
+                             "blend/sand/10101010", "building/launch pad/empty", "building/farm", "lumber_camp",
+                             "oil_rig", "launch pad empty"}) {
         engine::TileRef tile = ArtAtlas::Tile(name);
         ASSERT_TRUE(tile) << name;
         EXPECT_EQ(ArtAtlas::NameOf(tile), name);

@@ -3,7 +3,11 @@
 
 #include <set>
 
+#include "economy/Building.h"
 #include "economy/NaturalFeaturesData.h"
+#include "engine/SceneObject.h"
+#include "map/MarkedTileController.h"
+#include "progression/Researches.h"
 #include "map/BlendPatterns.h"
 #include "PresentationFixture.h"
 #include "worldgen/World.h"
@@ -141,6 +145,58 @@ TEST(MapController, FeatureVariantIsFixedPerCellAndSeed) {
         EXPECT_GE(v, 0);
         EXPECT_LT(v, 3);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(MapController, BuildingsDrawTheirTableTileAndRemovingOneBringsTheFeatureBack) {
+    PresentationFixture f;
+    Map::SetSceneInitialized(true);
+    NaturalFeature forest;
+    forest.type = "forest";
+    forest.seedIndex = 11;
+    forest.defaultTileVariants = {"forest_0"};
+    NaturalFeaturesData::SetAll({forest});
+    MapTile* tile = Map::SetTerrainTile(GridPos(1, 1, 0), "grass", 0);
+    tile->SetNaturalFeature(NaturalFeaturesData::GetData("forest"));
+    Exploration::ForceExplore(GridPos(1, 1, 0));
+    EXPECT_EQ(f.At(f.Level().Buildings, GridPos(1, 1)), "forest_0");
+    // The game's own table: "lumber camp" is drawn with its tile name "lumber_camp".
+    Building camp("lumber camp", GridPos(1, 1, 0));
+    ASSERT_NE(camp.Properties(), nullptr);
+    Map::AddBuilding(&camp, GridPos(1, 1, 0));
+    EXPECT_EQ(f.At(f.Level().Buildings, GridPos(1, 1)), camp.Properties()->Tile);
+    EXPECT_TRUE(ArtAtlas::Tile(camp.Properties()->Tile));
+    EXPECT_TRUE(Map::RemoveBuilding(GridPos(1, 1, 0)));
+    EXPECT_EQ(f.At(f.Level().Buildings, GridPos(1, 1)), "forest_0");
+    // An override tile replaces whatever the building layer shows; none clears it.
+    Map::OverrideTile(GridPos(1, 1, 0), "launch pad empty");
+    EXPECT_EQ(f.At(f.Level().Buildings, GridPos(1, 1)), "launch pad empty");
+    Map::OverrideTile(GridPos(1, 1, 0), "");
+    EXPECT_EQ(f.At(f.Level().Buildings, GridPos(1, 1)), "");
+    NaturalFeaturesData::ClearAll();
+}
+
+TEST(MarkedTileController, HighlightShowsOnlyOverCellsNeitherExploredNorExplorable) {
+    PresentationFixture f;
+    Map::SetSceneInitialized(true);
+    for (int x = 0; x <= 2; ++x) Map::SetTerrainTile(GridPos(x, 0, 0), "grass", 0);
+    Researches::SetComplete("scouting", true);
+    auto& marker = MarkedTileController::Create(f.controller->Object(), GridPos(2, 0, 0));
+    ASSERT_NE(marker.highlightSprite, nullptr);
+    EXPECT_TRUE(marker.highlightSprite->ActiveSelf());
+    Exploration::ForceExplore(GridPos(0, 0, 0));
+    marker.UpdateHighlight();
+    EXPECT_TRUE(marker.highlightSprite->ActiveSelf()); // still two cells away
+    Exploration::ForceExplore(GridPos(1, 0, 0));
+    marker.UpdateHighlight();
+    EXPECT_FALSE(marker.highlightSprite->ActiveSelf()); // explorable now
+    Exploration::ForceExplore(GridPos(2, 0, 0));
+    marker.SetMapPosition(GridPos(2, 0, 0));
+    EXPECT_FALSE(marker.highlightSprite->ActiveSelf());
+    Researches::SetComplete("scouting", false);
 }
 
 } // namespace
