@@ -70,8 +70,7 @@ void WinGameHandler::OnSequenceFinish() {
 void WinGameHandler::StartNewGame() {
     engine::Settings::SetInt("FirstTimePlayer", 1);
     engine::Settings::SetInt("GameOver", 0);
-    // The old save files go with SceneController::ClearAllFileData("savb", true) once the save files provide it; until
-    // then the first-time flag makes the reload grow a new world, whose first pause overwrites them.
+    SceneController::ClearAllFileData("savb", true);
     SceneController::Reload(false);
 }
 

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <fstream>
+
+#include "core/Log.h"
 
 #include "ProgressionFixture.h"
 #include "audio/AudioMusic.h"
@@ -26,6 +29,7 @@ protected:
     void TearDown() override {
         AudioMusic::Played.Remove(this);
         engine::Settings::DeleteAll();
+        Log::DoDevLog = false;
         ProgressionTest::TearDown();
     }
     static void RunSequence() {
@@ -76,10 +80,14 @@ TEST_F(EndOfGameTest, TheFirstLaunchWinsAndLaterLaunchesOnlyReplayTheRocket) {
 }
 
 TEST_F(EndOfGameTest, ANewGameFromTheWinOrTheSettingsSetsTheFlags) {
+    std::ofstream(folder / "UserData.savb") << "old world";
+    std::ofstream(folder / "notes.txt") << "kept";
     WinGameHandler::Start();
     Buildings::ConstructNew("launch pad", GridPos(1, 0), false);
     RunSequence();
     Notifications::Winning().NewGameButtonTouch();
+    EXPECT_FALSE(std::filesystem::exists(folder / "UserData.savb"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
     EXPECT_FALSE(Notifications::Winning().Active());
     EXPECT_EQ(engine::Settings::GetInt("FirstTimePlayer"), 1);
     EXPECT_EQ(engine::Settings::GetInt("GameOver"), 0);
