@@ -3,11 +3,13 @@
 #include <sstream>
 
 #include "SaveFixture.h"
+#include "audio/AudioUI.h"
 #include "economy/ResourceModifiers.h"
 #include "persistence/FileHeader.h"
 #include "persistence/Serializer.h"
 #include "persistence/UserDataSections.h"
 #include "persistence/VectorSerializer.h"
+#include "ui/LoadingFailureNotification.h"
 
 using Corvex::Serialization::Serializer;
 using Corvex::Serialization::Vectors::VectorSerializer;
@@ -342,4 +344,31 @@ TEST_F(SaveTest, DeleteRemovesOneSaveFileAndSaysWhetherItExisted) {
     EXPECT_TRUE(Game::Delete("UserData"));
     EXPECT_FALSE(Game::Delete("UserData.savb"));
     EXPECT_FALSE(std::filesystem::exists(folder / "UserData.savb"));
+}
+
+TEST_F(SaveTest, FailureMessageListsTheErrorsInOrderAndOpensOnceAndOnlyForAFailure) {
+    EXPECT_EQ(Game::LoadAll(), LoadingStatus::DataFailed);
+    std::vector<std::string> sounds;
+    AudioUI::Played.Add(this, [&](const std::string& sound) { sounds.push_back(sound); });
+
+    LoadingFailureNotification message;
+    EXPECT_FALSE(message.DisplayLoadingFailureCode(LoadingStatus::NotApplicable));
+    EXPECT_FALSE(message.DisplayLoadingFailureCode(LoadingStatus::Successful));
+    EXPECT_FALSE(message.Active());
+    EXPECT_TRUE(message.errorMessage.empty());
+
+    EXPECT_TRUE(message.DisplayLoadingFailureCode(LoadingStatus::DataFailed));
+    EXPECT_TRUE(message.Active());
+    const std::string text =
+        "Your world save data is in a unrecoverable state and requires a restart. Error: UserDataMissing GameDataMissing ";
+    EXPECT_EQ(message.errorMessage, text);
+    EXPECT_EQ(sounds, std::vector<std::string>{"notification"});
+    EXPECT_TRUE(message.newGameButton.HasHandlers());
+    EXPECT_TRUE(message.tryAgainButton.HasHandlers());
+
+    Game::AddError(LoadingError::VersionParsingError);
+    EXPECT_FALSE(message.DisplayLoadingFailureCode(LoadingStatus::UserDataFailed));
+    EXPECT_EQ(message.errorMessage, text);
+    EXPECT_EQ(sounds.size(), 1u);
+    AudioUI::Played.Remove(this);
 }
