@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 #include "app/console/ConsoleSession.h"
@@ -63,26 +64,52 @@ std::vector<const Building::Data*> Producers(const std::string& resource) {
     return producers;
 }
 
-// How many building types could stand on the tile: the bot keeps rare tiles for the types that need them.
-int Demand(GridPos position) {
-    int count = 0;
-    for (const Building::Data& data : BuildingsData::BuildingTypes())
-        if (Buildings::CanBuildOn(data.Type, position)) ++count;
-    return count;
+bool NeedsFeature(const Building::Data& data) {
+    return std::find(data.mustBuildOnFeature.begin(), data.mustBuildOnFeature.end(), "") ==
+           data.mustBuildOnFeature.end();
+}
+
+// How much the tile is wanted by others: first the types that need a natural feature (a coal mine needs a
+// mountain, a quarry does not), then any type at all. The bot keeps rare tiles for the types that need them.
+std::pair<int, int> Demand(GridPos position) {
+    int needFeature = 0, any = 0;
+    for (const Building::Data& data : BuildingsData::BuildingTypes()) {
+        if (!Buildings::CanBuildOn(data.Type, position)) continue;
+        ++any;
+        if (NeedsFeature(data)) ++needFeature;
+    }
+    return {needFeature, any};
 }
 
 int DistanceFromStart(GridPos position, GridPos start) {
     return std::abs(position.x - start.x) + std::abs(position.y - start.y);
 }
 
-// The explored empty tile that fits the type and the fewest other types, nearest the start on a tie.
+// The explored empty tile that fits the type and the fewest other types, nearest the start on a tie. The last
+// free tile of a type that needs a feature and has no building yet is kept for it (a mountain for the first
+// coal mine), unless the type asking has none either.
 std::optional<GridPos> TileFor(const std::string& type, GridPos start) {
+    std::vector<GridPos> free;
+    for (const auto& tile : Map::Tiles())
+        if (!tile->Building() && Exploration::IsExplored(tile->Position())) free.push_back(tile->Position());
+    std::vector<const Building::Data*> waiting; // feature types without a building and at most one tile
+    for (const Building::Data& data : BuildingsData::BuildingTypes()) {
+        if (data.Type == type || !NeedsFeature(data) || Buildings::BuildingCount(data.Type) > 0) continue;
+        int count = 0;
+        for (const GridPos& p : free) count += Buildings::CanBuildOn(data.Type, p) ? 1 : 0;
+        if (count == 1) waiting.push_back(&data);
+    }
+    const bool askerHasOne = Buildings::BuildingCount(type) > 0;
     std::optional<GridPos> best;
-    int bestDemand = 0, bestDistance = 0;
-    for (const auto& tile : Map::Tiles()) {
-        const GridPos p = tile->Position();
-        if (tile->Building() || !Exploration::IsExplored(p) || !Buildings::CanBuildOn(type, p)) continue;
-        const int demand = Demand(p), distance = DistanceFromStart(p, start);
+    std::pair<int, int> bestDemand{};
+    int bestDistance = 0;
+    for (const GridPos& p : free) {
+        if (!Buildings::CanBuildOn(type, p)) continue;
+        if (askerHasOne && std::any_of(waiting.begin(), waiting.end(),
+                                       [&](const Building::Data* w) { return Buildings::CanBuildOn(w->Type, p); }))
+            continue;
+        const std::pair<int, int> demand = Demand(p);
+        const int distance = DistanceFromStart(p, start);
         if (!best || demand < bestDemand || (demand == bestDemand && distance < bestDistance)) {
             best = p;
             bestDemand = demand;
