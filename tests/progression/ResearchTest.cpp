@@ -168,3 +168,27 @@ TEST_F(ProgressionTest, GameTreeHasTheTypesTheGameAndTheBuildingsNeedWithRisingC
     for (const EfficiencyResearch& e : EfficiencyResearchesData::EfficiencyModifiers())
         for (const ResourceModifier& m : e.modifiers) EXPECT_EQ(m.remainingTime, 0.0f) << e.research;
 }
+
+TEST_F(ProgressionTest, EveryGameResearchIsPaidWithProductsItsPrerequisitesUnlock) {
+    for (const Research& r : ResearchesData::ResearchList()) {
+        // The research's ancestors: what is complete by the time it can be bought.
+        std::set<std::string> known;
+        std::vector<std::string> open = r.Prerequisites();
+        while (!open.empty()) {
+            const std::string next = open.back();
+            open.pop_back();
+            if (!known.insert(next).second) continue;
+            for (const std::string& p : ResearchesData::GetData(next)->Prerequisites()) open.push_back(p);
+        }
+        for (const Stock& cost : r.Cost()) {
+            bool producible = false;
+            for (const Building::Data& b : BuildingsData::BuildingTypes()) {
+                if (b.ResourceProcesses.empty() || b.ResourceProcesses.front().resource != cost.resource) continue;
+                bool unlocked = true;
+                for (const std::string& p : b.prerequisites) unlocked = unlocked && known.count(p) != 0;
+                producible = producible || unlocked;
+            }
+            EXPECT_TRUE(producible) << r.Type() << " costs " << cost.resource;
+        }
+    }
+}
