@@ -5,7 +5,7 @@
 #include "core/Event.h"
 
 class Audio {
-public:
+  public:
     static void PlayEffect(const std::string& sound) { EffectPlayed.Raise(sound); }
     // Raised with the effect's name each time one is asked for (until the mixer plays them).
     static inline Event<const std::string&> EffectPlayed;

@@ -5,7 +5,7 @@
 #include "core/Event.h"
 
 class AudioMusic {
-public:
+  public:
     static void PlayVictoryMusic() { Played.Raise("victory"); }
     // Raised with the track's name each time one is asked for (until the mixer plays them).
     static inline Event<const std::string&> Played;

@@ -20,9 +20,11 @@ void ManualHarvest::Harvest(MapTile* mapTile) {
     if (!mapTile || !CanHarvest(mapTile->Position())) return;
     const HarvestData* entry = ManualHarvestData::DecidingEntry(*mapTile);
     Stock reward = entry->reward;
-    if (const ::Building* building = mapTile->Building()) reward = Stock(reward.resource, reward.amount * building->Level());
+    if (const ::Building* building = mapTile->Building())
+        reward = Stock(reward.resource, reward.amount * building->Level());
 
-    // Whole units: a gross of -0.5 per second counts as 0 and changes no depletion time worth a new evaluation.
+    // Whole units: a gross of -0.5 per second counts as 0 and changes no depletion time worth a new
+    // evaluation.
     const ResourceNetworkValues* flow = ResourcePool::RealResourceFlow();
     const bool draining = flow && flow->GrossRevenues[reward.resource].Count() < 0;
     const bool startsFlowing = ResourcePool::Assets()[reward.resource].amount == 0.0 &&
@@ -32,5 +34,6 @@ void ManualHarvest::Harvest(MapTile* mapTile) {
     HarvestEvent.Raise(mapTile->Position(), reward);
     const auto& sounds = entry->sounds;
     if (!sounds.empty())
-        Audio::PlayEffect(sounds[static_cast<std::size_t>(engine::RandomSource::Range(0, static_cast<int>(sounds.size())))]);
+        Audio::PlayEffect(sounds[static_cast<std::size_t>(
+            engine::RandomSource::Range(0, static_cast<int>(sounds.size())))]);
 }

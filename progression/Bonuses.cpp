@@ -39,7 +39,8 @@ void Bonuses::LoadFromText(const std::string& text, const std::string& sourceNam
         const ItemData* item = ItemsData::GetData(m.type);
         if (!item || item->ItemClass() != ItemData::Classification::Bonus)
             Fail(sourceName, label, fmt::format("\"{0}\" is not an item of class \"bonus\"", m.type));
-        if (!table.byType.emplace(m.type, table.list.size()).second) Fail(sourceName, label, "type listed twice");
+        if (!table.byType.emplace(m.type, table.list.size()).second)
+            Fail(sourceName, label, "type listed twice");
         table.list.push_back(std::move(m));
     }
     table.loaded = true;
@@ -78,7 +79,8 @@ void Bonuses::Use(const std::string& itemType) {
 void Bonuses::ApplyItemBonus(const std::string& resource, const std::string& itemType) {
     const ResourceModifier* modifier = GetItemBonusModifier(itemType);
     if (!modifier || !ResourcesData::GetDataOriginal(resource)) return;
-    // Each use applies its own copy: the pool tells modifiers apart by identity, and the table stays untouched.
+    // Each use applies its own copy: the pool tells modifiers apart by identity, and the table stays
+    // untouched.
     ResourcePool::Modifiers().ApplyModifier(resource, std::make_shared<ResourceModifier>(*modifier));
     ResourcePool::Rebuild();
 }

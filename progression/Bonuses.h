@@ -1,4 +1,5 @@
-// Bonuses: the resource modifier that each bonus item applies (data/bonuses.json), and applying one to a resource.
+// Bonuses: the resource modifier that each bonus item applies (data/bonuses.json), and applying one to a
+// resource.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -7,7 +8,7 @@
 #include "economy/ResourceModifier.h"
 
 class Bonuses {
-public:
+  public:
     static const std::vector<ResourceModifier>& BonusList();
     // The designers' modifier of a bonus item, or none.
     static const ResourceModifier* GetItemBonusModifier(const std::string& itemType);
@@ -17,10 +18,11 @@ public:
     // Applies a copy of the item's modifier to the resource and re-evaluates the network.
     static void ApplyItemBonus(const std::string& resource, const std::string& itemType);
 
-    // The resources a bonus notification offers, from the end of the resource list to its start, without "workers".
+    // The resources a bonus notification offers, from the end of the resource list to its start, without
+    // "workers".
     static std::vector<std::string> OfferedResources();
-    // Whether the resource can be chosen for the bonus: discovered, and for a revenue bonus at least one whole unit of
-    // revenue capacity, for an efficiency bonus at least one component.
+    // Whether the resource can be chosen for the bonus: discovered, and for a revenue bonus at least one
+    // whole unit of revenue capacity, for an efficiency bonus at least one component.
     static bool CanApplyTo(const std::string& resource, const std::string& itemType);
 
     static void LoadFromFile(const std::filesystem::path& file);

@@ -14,12 +14,12 @@ struct ChestData {
     std::int32_t resourceTimeMultiplier = 0; // seconds of base revenue capacity
     std::vector<std::string> resourceBlacklist;
     std::int32_t minExplorePointReward = 0;
-    std::int32_t maxExplorePointReward = 0;  // inclusive
-    std::int32_t explorePointChance = 30;    // percent
+    std::int32_t maxExplorePointReward = 0; // inclusive
+    std::int32_t explorePointChance = 30;   // percent
     std::vector<std::string> bonusItemWhitelist;
-    std::int32_t bonusChance = 0;            // percent
+    std::int32_t bonusChance = 0; // percent
     std::vector<std::string> efficiencyItemWhitelist;
-    std::int32_t efficiencyChance = 0;       // percent, within a bonus reward
+    std::int32_t efficiencyChance = 0; // percent, within a bonus reward
 
     ChestLevel ChestType() const { return chestType; }
     std::int32_t MinResourceReward() const { return minResourceReward; }

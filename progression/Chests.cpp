@@ -11,9 +11,9 @@
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
 #include "engine/RandomSource.h"
+#include "input/PlayerInput.h"
 #include "progression/Bonuses.h"
 #include "progression/Exploration.h"
-#include "input/PlayerInput.h"
 #include "progression/Inventory.h"
 #include "progression/ItemsData.h"
 #include "progression/TableReader.h"
@@ -58,7 +58,9 @@ std::optional<Chests::Level> Chests::LevelOf(const std::string& chestType) {
     return std::nullopt;
 }
 
-std::string Chests::ChestType(Level level) { return "chest" + std::to_string(static_cast<int>(level) + 1); }
+std::string Chests::ChestType(Level level) {
+    return "chest" + std::to_string(static_cast<int>(level) + 1);
+}
 
 void Chests::LoadFromText(const std::string& text, const std::string& sourceName) {
     using TableReader::Fail;
@@ -104,7 +106,8 @@ void Chests::LoadFromText(const std::string& text, const std::string& sourceName
         CheckBonusList(d.efficiencyItemWhitelist, true, sourceName, label);
         for (const std::string& r : d.resourceBlacklist)
             if (!ResourcesData::GetDataOriginal(r))
-                Fail(sourceName, label, fmt::format("resourceBlacklist names \"{0}\", which is not a resource", r));
+                Fail(sourceName, label,
+                     fmt::format("resourceBlacklist names \"{0}\", which is not a resource", r));
         if (!table.byLevel.emplace(d.chestType, d).second) Fail(sourceName, label, "level listed twice");
     }
     for (int level = 0; level < 4; ++level)
@@ -114,7 +117,9 @@ void Chests::LoadFromText(const std::string& text, const std::string& sourceName
     TheTable() = std::move(table);
 }
 
-void Chests::LoadFromFile(const std::filesystem::path& file) { LoadFromText(TableReader::ReadFile(file), file.string()); }
+void Chests::LoadFromFile(const std::filesystem::path& file) {
+    LoadFromText(TableReader::ReadFile(file), file.string());
+}
 
 void Chests::Init() {
     if (!TheTable().loaded) LoadFromFile(DesignerData::File("chests.json"));
@@ -142,7 +147,9 @@ void Chests::Use(Level level) {
     PlayerInput::TransitionTo(PlayerInput::LimitedState());
 }
 
-void Chests::UnlockChest() { OpenChest(); }
+void Chests::UnlockChest() {
+    OpenChest();
+}
 
 void Chests::CancelUse() {
     usingChest = false;
@@ -171,8 +178,8 @@ void Chests::AcceptRewardButtonTouch() {
         const std::string& type = reward.resourceReward.resource;
         const ResourceNetworkValues* flow = ResourcePool::RealResourceFlow();
         const bool draining = flow && flow->GrossRevenues[type].amount < 0.0;
-        const bool startsFlowing =
-            !(ResourcePool::Assets()[type].amount > 0.0) && ResourcePool::RevenuesCapacity()[type].amount > 0.0;
+        const bool startsFlowing = !(ResourcePool::Assets()[type].amount > 0.0) &&
+                                   ResourcePool::RevenuesCapacity()[type].amount > 0.0;
         ResourcePool::AddAsset(reward.resourceReward);
         if (draining || startsFlowing) ResourcePool::Rebuild();
         Log::Print("You were given {0}.", reward.resourceReward.ToString());
@@ -193,12 +200,14 @@ Reward Chests::SetReward(const ChestData& data) {
     using engine::RandomSource;
     Reward reward;
     // With nothing left to explore the roll starts above the explore-points range.
-    const int roll = Exploration::UnexploredDistances.empty() ? RandomSource::Range(data.explorePointChance, 100)
-                                                              : RandomSource::Range(0, 100);
+    const int roll = Exploration::UnexploredDistances.empty()
+                         ? RandomSource::Range(data.explorePointChance, 100)
+                         : RandomSource::Range(0, 100);
     const std::vector<std::string>* bonusList = nullptr;
     if (roll < data.explorePointChance) {
         reward.Type = Reward::RewardType::ExplorePoints;
-        reward.explorePointsReward = RandomSource::Range(data.minExplorePointReward, data.maxExplorePointReward + 1);
+        reward.explorePointsReward =
+            RandomSource::Range(data.minExplorePointReward, data.maxExplorePointReward + 1);
         chestReward = reward;
         return reward;
     }
@@ -230,10 +239,10 @@ Reward Chests::SetReward(const ChestData& data) {
     for (int draw = 0; draw < 10000 && !resources.empty() &&
                        (Contains(data.resourceBlacklist, type) || !ResourcePool::Contains(type));
          ++draw)
-        type = resources[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(resources.size())))].Type;
-    const double base =
-        std::nearbyint(static_cast<double>(data.resourceTimeMultiplier) *
-                       ResourcePool::RevenuesCapacityOriginal()[type].amount);
+        type = resources[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(resources.size())))]
+                   .Type;
+    const double base = std::nearbyint(static_cast<double>(data.resourceTimeMultiplier) *
+                                       ResourcePool::RevenuesCapacityOriginal()[type].amount);
     const Resource* definition = ResourcesData::GetDataOriginal(type);
     // A resource of no worth sets no floor (the division would make it infinite).
     const float floorValue = definition && definition->Value > 0.0f

@@ -29,7 +29,8 @@ Table Parse(const std::string& text, const std::string& source) {
     Table table;
     table.loaded = true;
     if (!root.contains("efficiencyResearches")) return table;
-    if (!root["efficiencyResearches"].is_array()) Fail(source, "file", "\"efficiencyResearches\" must be a list");
+    if (!root["efficiencyResearches"].is_array())
+        Fail(source, "file", "\"efficiencyResearches\" must be a list");
     std::size_t position = 0;
     for (const auto& entry : root["efficiencyResearches"]) {
         std::string label = fmt::format("efficiency entry {0}", position++);

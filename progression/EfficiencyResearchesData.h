@@ -1,5 +1,5 @@
-// EfficiencyResearchesData: the researches that lower the components of resources for good, with their modifiers
-// (the "efficiencyResearches" list of data/researches.json).
+// EfficiencyResearchesData: the researches that lower the components of resources for good, with their
+// modifiers (the "efficiencyResearches" list of data/researches.json).
 #pragma once
 #include <filesystem>
 #include <string>
@@ -15,7 +15,7 @@ struct EfficiencyResearch {
 };
 
 class EfficiencyResearchesData {
-public:
+  public:
     static const std::vector<EfficiencyResearch>& EfficiencyModifiers();
     static const EfficiencyResearch* GetData(const std::string& research);
     static bool IsEfficiencyResearch(const std::string& research) { return GetData(research) != nullptr; }

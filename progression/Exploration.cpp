@@ -15,7 +15,8 @@ using Corvex::Serialization::Serializer;
 using Corvex::Serialization::Vectors::VectorSerializer;
 
 namespace {
-bool VersionAtLeast(const std::array<std::int32_t, 3>& v, std::int32_t major, std::int32_t minor, std::int32_t patch) {
+bool VersionAtLeast(const std::array<std::int32_t, 3>& v, std::int32_t major, std::int32_t minor,
+                    std::int32_t patch) {
     if (v[0] != major) return v[0] > major;
     if (v[1] != minor) return v[1] > minor;
     return v[2] >= patch;
@@ -66,7 +67,8 @@ void Exploration::ProgressTime(float seconds) {
         }
     }
     // The dictionary is changed only after the walk (a handler may start another exploration meanwhile).
-    for (const GridPos& position : toRemove) ExploringTiles.erase(position);
+    for (const GridPos& position : toRemove)
+        ExploringTiles.erase(position);
     for (const GridPos& position : toModify) {
         auto it = ExploringTiles.find(position);
         if (it != ExploringTiles.end()) it->second -= seconds;
@@ -98,7 +100,8 @@ void Exploration::StartExplore(GridPos position) {
 void Exploration::Unexplore(GridPos mapPosition) {
     if (exploredTiles.erase(mapPosition) == 0) return;
     Map::SetExplore(mapPosition, false);
-    if (Map::SceneInitialized() && ExploreEvent.HasHandlers()) ExploreEvent.Raise(ExploreEventArgs{mapPosition, false});
+    if (Map::SceneInitialized() && ExploreEvent.HasHandlers())
+        ExploreEvent.Raise(ExploreEventArgs{mapPosition, false});
 }
 
 void Exploration::AddExplorePoints(std::int32_t addition, bool cap) {
@@ -116,7 +119,8 @@ void Exploration::ForceExplore(GridPos mapPosition) {
     fringeTiles.erase(mapPosition);
     UpdateFringeTiles(mapPosition);
     Map::SetExplore(mapPosition, true);
-    if (Map::SceneInitialized() && ExploreEvent.HasHandlers()) ExploreEvent.Raise(ExploreEventArgs{mapPosition, true});
+    if (Map::SceneInitialized() && ExploreEvent.HasHandlers())
+        ExploreEvent.Raise(ExploreEventArgs{mapPosition, true});
 }
 
 bool Exploration::IsExplored(GridPos mapPosition) {
@@ -149,7 +153,8 @@ bool Exploration::IsFringeInnerTile(GridPos position) {
 void Exploration::UpdateFringeTiles() {
     UnexploredDistances.clear();
     fringeTiles.clear();
-    for (const GridPos& position : exploredTiles) UpdateFringeTiles(position);
+    for (const GridPos& position : exploredTiles)
+        UpdateFringeTiles(position);
     UpdateUnexploredTiles();
 }
 
@@ -243,10 +248,11 @@ void Exploration::Load(std::istream& stream) {
 void Exploration::Load(std::istream& stream, const std::array<std::int32_t, 3>& savedVersion) {
     auto lock = Serializer::Lock();
     // Everything is read before anything changes, so a damaged record leaves the state as it was.
-    auto tiles = Serializer::DeserializeToHashSet<std::set<GridPos>>(stream, &VectorSerializer::DeserializeToV3Int);
+    auto tiles =
+        Serializer::DeserializeToHashSet<std::set<GridPos>>(stream, &VectorSerializer::DeserializeToV3Int);
     const std::int32_t workers = Serializer::DeserializeToInt(stream);
     const double actual = Serializer::DeserializeToDouble(stream);
-    const bool hasCap = VersionAtLeast(savedVersion, 0, 6, 1);  // later than 0.6.0
+    const bool hasCap = VersionAtLeast(savedVersion, 0, 6, 1); // later than 0.6.0
     const std::int32_t cap = hasCap ? Serializer::DeserializeToInt(stream) : explorePointsCap;
     std::optional<std::map<GridPos, float>> exploring;
     const bool hasExploring = VersionAtLeast(savedVersion, 0, 7, 5);
@@ -254,10 +260,12 @@ void Exploration::Load(std::istream& stream, const std::array<std::int32_t, 3>& 
         exploring = Serializer::DeserializeToDict(stream, &VectorSerializer::DeserializeToV3Int,
                                                   &Serializer::DeserializeToFloat);
 
-    for (const GridPos& position : exploredTiles) Map::SetExplore(position, false);
+    for (const GridPos& position : exploredTiles)
+        Map::SetExplore(position, false);
     exploredTiles = tiles ? std::move(*tiles) : std::set<GridPos>{};
     UpdateFringeTiles();
-    for (const GridPos& position : exploredTiles) Map::SetExplore(position, true);
+    for (const GridPos& position : exploredTiles)
+        Map::SetExplore(position, true);
     SetWorkersCommitted(workers);
     explorePointsActual = actual;
     explorePointsCap = cap;

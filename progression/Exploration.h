@@ -18,16 +18,17 @@ struct ExploreEventArgs {
 };
 
 class Exploration {
-public:
-    // Raised when a tile becomes explored (Explored true) or unexplored (false), once the session is initialised.
+  public:
+    // Raised when a tile becomes explored (Explored true) or unexplored (false), once the session is
+    // initialised.
     static inline Event<const ExploreEventArgs&> ExploreEvent;
     // Raised when a timed exploration starts (Explored false) or completes at once (true).
     static inline Event<const ExploreEventArgs&> StartExploreEvent;
 
     // Tiles whose timed exploration is under way, with the seconds still to go.
     static inline std::map<GridPos, float> ExploringTiles;
-    // For every unexplored in-bounds position reachable from the fringe over unexplored positions: the number of
-    // edge steps to the nearest explored tile (fringe positions have 1).
+    // For every unexplored in-bounds position reachable from the fringe over unexplored positions: the number
+    // of edge steps to the nearest explored tile (fringe positions have 1).
     static inline std::map<GridPos, std::int32_t> UnexploredDistances;
 
     static constexpr double explorePointsPerSecondPerWorker = 0.000005;
@@ -36,8 +37,8 @@ public:
 
     // Accrues points for the seconds (up to the cap) and advances timed explorations.
     static void Update(float seconds);
-    // Spends one point and explores the tile now; false (and nothing changes) without an available point or while
-    // the tile is being explored. Explorability is the caller's test.
+    // Spends one point and explores the tile now; false (and nothing changes) without an available point or
+    // while the tile is being explored. Explorability is the caller's test.
     static bool Explore(GridPos mapPosition);
     // Explores the tile after the level-0 delay, reserving a point until then (at once for no delay).
     static void StartExplore(GridPos position);
@@ -51,8 +52,8 @@ public:
     static bool IsFringeOuterTile(GridPos position, bool requireLand);
     static bool IsFringeInnerTile(GridPos position);
 
-    // Adds (or with a negative addition, takes) points, never below 0. With cap, nothing is added once capped and
-    // the result stops at the cap; without cap the points may pass it.
+    // Adds (or with a negative addition, takes) points, never below 0. With cap, nothing is added once capped
+    // and the result stops at the cap; without cap the points may pass it.
     static void AddExplorePoints(std::int32_t addition, bool cap);
 
     static void UpdateFringeTiles();
@@ -87,7 +88,7 @@ public:
     static void Load(std::istream& stream);
     static void Load(std::istream& stream, const std::array<std::int32_t, 3>& savedVersion);
 
-private:
+  private:
     static void ProgressTime(float seconds);
 
     static inline std::int32_t explorePointsCap = 2;

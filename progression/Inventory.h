@@ -1,4 +1,5 @@
-// Inventory: the items the player owns, by type, with an event for every item added or removed and the save record.
+// Inventory: the items the player owns, by type, with an event for every item added or removed and the save
+// record.
 #pragma once
 #include <cstdint>
 #include <istream>
@@ -21,7 +22,7 @@ struct InventoryEventArgs {
 };
 
 class Inventory {
-public:
+  public:
     static inline Event<const InventoryEventArgs&> InventoryEvent;
 
     // One entry per type held, each with a count of at least 1.
@@ -44,7 +45,7 @@ public:
     // Replaces the stacks; raises no events.
     static void Load(std::istream& stream);
 
-private:
+  private:
     static inline std::map<std::string, ItemStack> allItemStacks;
     static inline InventoryEventArgs args;
 };

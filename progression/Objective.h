@@ -1,5 +1,5 @@
-// Objective: one task in an objective slot (stockpile, produce, construct, research, explore, open chests, upgrade),
-// kept up to date from the game's events, with its texts, progress and save record.
+// Objective: one task in an objective slot (stockpile, produce, construct, research, explore, open chests,
+// upgrade), kept up to date from the game's events, with its texts, progress and save record.
 #pragma once
 #include <cstdint>
 #include <istream>
@@ -19,13 +19,20 @@ struct ExploreEventArgs;
 struct ResearchEventArgs;
 
 class Objective {
-public:
+  public:
     enum class Task : std::int32_t {
-        None = 0, Stockpile = 1, Produce = 2, Construction = 3, Research = 4, Exploration = 5, Chest = 6, Upgrade = 7
+        None = 0,
+        Stockpile = 1,
+        Produce = 2,
+        Construction = 3,
+        Research = 4,
+        Exploration = 5,
+        Chest = 6,
+        Upgrade = 7
     };
 
     class TaskModel {
-    public:
+      public:
         enum class Reward : std::int32_t { Item = 0, ExplorePoints = 1 };
 
         TaskModel() = default;
@@ -47,7 +54,7 @@ public:
         static void Save(std::ostream& stream, const TaskModel& model);
         static TaskModel Load(std::istream& stream);
 
-    private:
+      private:
         Task taskType = Task::None;
         std::string type;
         std::int32_t count = 0;
@@ -93,7 +100,7 @@ public:
     // None for a slot saved empty.
     static std::unique_ptr<Objective> Load(std::istream& stream);
 
-private:
+  private:
     Objective() = default;
     void Reset();
     void Unsubscribe();

@@ -24,8 +24,8 @@ Table& TheTable() {
 }
 
 Objective::Task ParseTask(const std::string& text, const std::string& source, const std::string& label) {
-    static const char* names[] = {"None", "Stockpile", "Produce", "Construction", "Research", "Exploration", "Chest",
-                                  "Upgrade"};
+    static const char* names[] = {"None",     "Stockpile",   "Produce", "Construction",
+                                  "Research", "Exploration", "Chest",   "Upgrade"};
     for (int i = 1; i < 8; ++i)
         if (text == names[i]) return static_cast<Objective::Task>(i);
     TableReader::Fail(source, label, fmt::format("task \"{0}\" is not a task type", text));

@@ -38,7 +38,9 @@ void ProgressionScripts::OnCreate() {
     Objectives::Create();
 }
 
-void ProgressionScripts::OnFirstFrame() { WinGameHandler::Start(); }
+void ProgressionScripts::OnFirstFrame() {
+    WinGameHandler::Start();
+}
 
 void ProgressionScripts::OnDestroy() {
     TileExploredHandler::SetDoExploreRewards(false);
@@ -53,4 +55,6 @@ void ProgressionScripts::AddToScene(engine::Scene& scene) {
     scene.CreateObject("GameScripts", "GameScripts").AddComponent<ProgressionScripts>();
 }
 
-void ProgressionScripts::Register() { Scenes::AddToGameScene(&ProgressionScripts::AddToScene); }
+void ProgressionScripts::Register() {
+    Scenes::AddToGameScene(&ProgressionScripts::AddToScene);
+}

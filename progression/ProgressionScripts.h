@@ -1,5 +1,6 @@
-// ProgressionScripts: the game scene's progression components (exploration rewards, treasure maps, research effects,
-// objectives, the end of the game), created with the scene, started on its first frame and stopped with it.
+// ProgressionScripts: the game scene's progression components (exploration rewards, treasure maps, research
+// effects, objectives, the end of the game), created with the scene, started on its first frame and stopped
+// with it.
 #pragma once
 #include "engine/Component.h"
 
@@ -8,7 +9,7 @@ class Scene;
 }
 
 class ProgressionScripts : public engine::Component {
-public:
+  public:
     // Reads every progression table (a data error stops the start with its file, entry and fault).
     static void LoadTables();
 

@@ -6,11 +6,11 @@
 #include "economy/Stock.h"
 
 class Research {
-public:
+  public:
     std::string name;
     std::string type;
     std::string description;
-    std::string icon;  // art-asset name, drawn by the interface
+    std::string icon; // art-asset name, drawn by the interface
     std::vector<Stock> cost;
     std::vector<std::string> prerequisites;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "economy/BuildingsData.h"
+#include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "progression/EfficiencyResearchesData.h"
 #include "progression/Exploration.h"
-#include "input/PlayerInput.h"
 #include "progression/Researches.h"
 #include "ui/NewBuildingNotification.h"
 #include "ui/Notifications.h"
@@ -20,7 +20,9 @@ void ResearchCompletedHandler::Create() {
     Researches::ResearchEvent.Add(&owner, [](const ResearchEventArgs& args) { OnResearchComplete(args); });
 }
 
-void ResearchCompletedHandler::Destroy() { Researches::ResearchEvent.Remove(&owner); }
+void ResearchCompletedHandler::Destroy() {
+    Researches::ResearchEvent.Remove(&owner);
+}
 
 void ResearchCompletedHandler::OnResearchComplete(const ResearchEventArgs& args) {
     if (!args.Completed) return;

@@ -19,10 +19,13 @@ bool Researches::IsComplete(const std::vector<std::string>& types) {
 
 void Researches::FillIfEmpty() {
     if (!completedResearches.empty()) return;
-    for (const Research& r : ResearchesData::ResearchList()) completedResearches.emplace(r.Type(), false);
+    for (const Research& r : ResearchesData::ResearchList())
+        completedResearches.emplace(r.Type(), false);
 }
 
-void Researches::Init() { FillIfEmpty(); }
+void Researches::Init() {
+    FillIfEmpty();
+}
 
 void Researches::SetResearchState(const std::string& research, bool completionStatus) {
     FillIfEmpty();
@@ -41,7 +44,8 @@ void Researches::Save(std::ostream& stream) {
     const bool any = !completedResearches.empty();
     Serializer::Serialize(stream, any);
     if (any)
-        Serializer::SerializeDictionary(stream, completedResearches, Serializer::Write{}, Serializer::Write{});
+        Serializer::SerializeDictionary(stream, completedResearches, Serializer::Write{},
+                                        Serializer::Write{});
 }
 
 void Researches::Load(std::istream& stream) {
@@ -51,7 +55,8 @@ void Researches::Load(std::istream& stream) {
                                                     &Serializer::DeserializeToBool);
         std::map<std::string, bool> table;
         if (states)
-            for (auto& [key, value] : *states) table.emplace(key.value_or(""), value);
+            for (auto& [key, value] : *states)
+                table.emplace(key.value_or(""), value);
         completedResearches = std::move(table);
     }
     FillIfEmpty();

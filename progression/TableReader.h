@@ -1,4 +1,5 @@
-// Shared steps of reading the progression tables in data/: data errors name the file, the entry and the fault.
+// Shared steps of reading the progression tables in data/: data errors name the file, the entry and the
+// fault.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -29,9 +30,10 @@ std::vector<Stock> ReadStocks(const nlohmann::json& entry, const char* field, co
                               const std::string& label);
 Stock ReadStock(const nlohmann::json& value, const std::string& source, const std::string& label);
 
-// A resource modifier: name, type, perpetual, remainingTime, revenueBonus, efficiencyBonus, efficiencyWhiteList
-// (the defaults of ResourceModifier for absent fields). A perpetual modifier must have remainingTime 0, and a timed
-// one a positive time.
-ResourceModifier ReadModifier(const nlohmann::json& value, const std::string& source, const std::string& label);
+// A resource modifier: name, type, perpetual, remainingTime, revenueBonus, efficiencyBonus,
+// efficiencyWhiteList (the defaults of ResourceModifier for absent fields). A perpetual modifier must have
+// remainingTime 0, and a timed one a positive time.
+ResourceModifier ReadModifier(const nlohmann::json& value, const std::string& source,
+                              const std::string& label);
 
 } // namespace TableReader

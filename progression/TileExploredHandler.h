@@ -1,5 +1,5 @@
-// TileExploredHandler: the rewards of exploring a tile, an item find rolled per tile or the gold chest of a treasure
-// mark; holds the item find table ("itemFindChances" of data/exploration.json).
+// TileExploredHandler: the rewards of exploring a tile, an item find rolled per tile or the gold chest of a
+// treasure mark; holds the item find table ("itemFindChances" of data/exploration.json).
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -12,8 +12,9 @@
 #include "progression/ItemFindChance.h"
 
 class TileExploredHandler {
-public:
-    // Subscribes the rewards while true; setting it never subscribes twice. The component sets it when created.
+  public:
+    // Subscribes the rewards while true; setting it never subscribes twice. The component sets it when
+    // created.
     static bool DoExploreRewards() { return doExploreRewards; }
     static void SetDoExploreRewards(bool value);
 
@@ -21,8 +22,8 @@ public:
     static void OnExplore(const ExploreEventArgs& args);
     // The item a roll r in [0, 1000) finds with the researches now complete; none when the table ends first.
     static std::optional<std::string> FindItem(int roll);
-    // An entry's chance with the researches now complete: x 2 with "sharp eye 2", x 1.5 rounded half to even with
-    // "sharp eye".
+    // An entry's chance with the researches now complete: x 2 with "sharp eye 2", x 1.5 rounded half to even
+    // with "sharp eye".
     static std::int32_t EffectiveChance(std::int32_t findChance);
     // The screen point of a tile's centre through the game camera (the origin without one).
     static Vec2 ScreenPoint(GridPos position);
@@ -31,6 +32,6 @@ public:
     static void LoadFromText(const std::string& text, const std::string& sourceName = "exploration.json");
     static void Init();
 
-private:
+  private:
     static inline bool doExploreRewards = false;
 };

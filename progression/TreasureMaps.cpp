@@ -2,8 +2,8 @@
 
 #include "audio/AudioUI.h"
 #include "core/Log.h"
-#include "input/PlayerControls.h"
 #include "engine/RandomSource.h"
+#include "input/PlayerControls.h"
 #include "map/MapTile.h"
 #include "persistence/Serializer.h"
 #include "persistence/VectorSerializer.h"
@@ -18,7 +18,8 @@ using Corvex::Serialization::Serializer;
 using Corvex::Serialization::Vectors::VectorSerializer;
 
 namespace {
-// Bounds the search for a free tile once the whole map is explored (the map may be full of buildings or marks).
+// Bounds the search for a free tile once the whole map is explored (the map may be full of buildings or
+// marks).
 constexpr int MaxDraws = 100000;
 } // namespace
 
@@ -26,7 +27,8 @@ void TreasureMaps::Create() {
     created = true;
     Items::Add("map", [] { UseMap(); });
     Map::SelectionChangedEvent.Remove(&markedTiles);
-    Map::SelectionChangedEvent.Add(&markedTiles, [](const Map::SelectionEventArgs& args) { OnTileSelected(args); });
+    Map::SelectionChangedEvent.Add(&markedTiles,
+                                   [](const Map::SelectionEventArgs& args) { OnTileSelected(args); });
 }
 
 void TreasureMaps::UseMap() {
@@ -71,9 +73,10 @@ MapTile* TreasureMaps::FindTreasurePosition() {
         if (tile->Type() != "ocean") landPositions.push_back(tile);
     }
     if (!landPositions.empty())
-        return landPositions[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(landPositions.size())))];
-    return Map::GetMapTile(
-        positionsInRange[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(positionsInRange.size())))]);
+        return landPositions[static_cast<std::size_t>(
+            RandomSource::Range(0, static_cast<int>(landPositions.size())))];
+    return Map::GetMapTile(positionsInRange[static_cast<std::size_t>(
+        RandomSource::Range(0, static_cast<int>(positionsInRange.size())))]);
 }
 
 void TreasureMaps::MarkTile(GridPos position) {
@@ -87,7 +90,9 @@ void TreasureMaps::MarkTile(GridPos position) {
     markedTiles[position] = marker;
 }
 
-void TreasureMaps::UnmarkTile(GridPos position) { markedTiles.erase(position); }
+void TreasureMaps::UnmarkTile(GridPos position) {
+    markedTiles.erase(position);
+}
 
 void TreasureMaps::UpdateTileMarkers() {
     for (auto& [position, marker] : markedTiles)
@@ -106,7 +111,8 @@ void TreasureMaps::OnTileSelected(const Map::SelectionEventArgs& args) {
 void TreasureMaps::Save(std::ostream& stream) {
     auto lock = Serializer::Lock();
     std::vector<GridPos> positions;
-    for (const auto& [position, marker] : markedTiles) positions.push_back(position);
+    for (const auto& [position, marker] : markedTiles)
+        positions.push_back(position);
     Serializer::SerializeCollection(stream, positions, VectorSerializer::Write{});
 }
 
@@ -114,7 +120,8 @@ void TreasureMaps::Load(std::istream& stream) {
     auto positions = Serializer::DeserializeToList(stream, &VectorSerializer::DeserializeToV3Int);
     markedTiles.clear();
     if (positions)
-        for (const GridPos& position : *positions) MarkTile(position);
+        for (const GridPos& position : *positions)
+            MarkTile(position);
 }
 
 void TreasureMaps::ClearAll() {

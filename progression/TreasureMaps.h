@@ -1,5 +1,5 @@
-// TreasureMaps: the treasure map consumable, which marks a hidden tile a few steps into the fog; exploring or tapping
-// the marked tile yields a gold chest. Holds the marks and their save record.
+// TreasureMaps: the treasure map consumable, which marks a hidden tile a few steps into the fog; exploring or
+// tapping the marked tile yields a gold chest. Holds the marks and their save record.
 #pragma once
 #include <cstdint>
 #include <istream>
@@ -14,8 +14,9 @@
 class MapTile;
 
 class TreasureMaps {
-public:
-    // One mark over a tile: where it is drawn and whether it stands out (its tile can neither be seen nor explored).
+  public:
+    // One mark over a tile: where it is drawn and whether it stands out (its tile can neither be seen nor
+    // explored).
     struct Marker {
         GridPos mapPosition;
         Vec3 worldPosition;
@@ -45,7 +46,7 @@ public:
     // Removes the marks and the selection handler (the component goes with the scene).
     static void ClearAll();
 
-private:
+  private:
     static inline bool created = false;
     static inline std::vector<GridPos> positionsInRange;
     static inline std::vector<MapTile*> landPositions;

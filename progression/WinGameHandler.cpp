@@ -6,11 +6,11 @@
 #include "core/SceneController.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
-#include "input/PlayerControls.h"
 #include "engine/Settings.h"
+#include "input/PlayerControls.h"
+#include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
-#include "input/PlayerInput.h"
 #include "ui/Notifications.h"
 #include "ui/WinningNotification.h"
 
@@ -50,8 +50,9 @@ void WinGameHandler::OnBuildingConstruction(const BuildingEventArgs& args) {
 void WinGameHandler::OnRocketFinished(RocketLaunchController* rocket) {
     if (!rocket) return;
     rocket->OnAnimationFinish();
-    rockets.erase(std::remove_if(rockets.begin(), rockets.end(), [&](const auto& r) { return r.get() == rocket; }),
-                  rockets.end());
+    rockets.erase(
+        std::remove_if(rockets.begin(), rockets.end(), [&](const auto& r) { return r.get() == rocket; }),
+        rockets.end());
 }
 
 void WinGameHandler::OnSequenceFinish() {
@@ -74,7 +75,9 @@ void WinGameHandler::StartNewGame() {
     SceneController::Reload(false);
 }
 
-void WinGameHandler::OnClose() { PlayerInput::TransitionTo(PlayerInput::PlayState()); }
+void WinGameHandler::OnClose() {
+    PlayerInput::TransitionTo(PlayerInput::PlayState());
+}
 
 void WinGameHandler::ClearAll() {
     Buildings::BuildingEvent.Remove(&owner);

@@ -1,5 +1,5 @@
-// WinGameHandler: the end of the game. Constructing a launch pad launches a rocket; the first launch sequence to finish
-// records the win and offers a new game. Also the new-game path shared with the settings dialog.
+// WinGameHandler: the end of the game. Constructing a launch pad launches a rocket; the first launch sequence
+// to finish records the win and offers a new game. Also the new-game path shared with the settings dialog.
 #pragma once
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 struct BuildingEventArgs;
 
 class WinGameHandler {
-public:
+  public:
     // Designer values.
     static inline float sequenceDuration = 8.0f;
     static inline Vec3 rocketOffset{0.0f, 0.35f, 0.0f};
@@ -37,7 +37,7 @@ public:
     // Stops listening and drops the timer and rockets (the component goes with the scene).
     static void ClearAll();
 
-private:
+  private:
     static inline bool gameWon = false;
     static inline GridPos launchPadPosition;
     static inline std::unique_ptr<Corvex::Timer> sequenceTimer;

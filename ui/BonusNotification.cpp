@@ -38,7 +38,8 @@ bool BonusNotification::DisplayBonus(const ItemData* bonusItem) {
     item = bonusItem;
     Display();
     blockAllButtonTouches = false;
-    for (ResourceSelectController& button : resourceButtons) button.UpdateUI(item->Type());
+    for (ResourceSelectController& button : resourceButtons)
+        button.UpdateUI(item->Type());
     return true;
 }
 

@@ -6,19 +6,20 @@
 #include "progression/ChestData.h"
 
 class ChestOpenController {
-public:
-    // Shows the opening of the level with the reward; the callback runs when the player accepts. A second start before
-    // the accept replaces the callback.
+  public:
+    // Shows the opening of the level with the reward; the callback runs when the player accepts. A second
+    // start before the accept replaces the callback.
     static void StartAnimation(ChestLevel level, const Reward& reward, std::function<void()> acceptCallback);
     static void AcceptButtonTouch();
 
     static bool Shown() { return shown; }
     static ChestLevel Level() { return level; }
-    // The reward's text: the bonus item's name or "{0} Explore Points"; empty for resources, which show their stock.
+    // The reward's text: the bonus item's name or "{0} Explore Points"; empty for resources, which show their
+    // stock.
     static const std::string& ExplorePointText() { return explorePointText; }
     static const Stock* ResourceShown() { return resourceShown ? &resource : nullptr; }
 
-private:
+  private:
     static inline bool shown = false;
     static inline bool acceptInteractable = false;
     static inline ChestLevel level = ChestLevel::Wood;

@@ -3,7 +3,9 @@
 #include "economy/ResourcePool.h"
 #include "progression/Exploration.h"
 
-std::int32_t ExplorationWorkersSlider::FreeWorkers() { return ResourcePool::Assets()["workers"].Count(); }
+std::int32_t ExplorationWorkersSlider::FreeWorkers() {
+    return ResourcePool::Assets()["workers"].Count();
+}
 
 void ExplorationWorkersSlider::OnValueChange(float value) {
     IntSlider::OnValueChange(value);
@@ -20,4 +22,6 @@ void ExplorationWorkersSlider::RefreshUI() {
     SetValue(Exploration::WorkersCommitted());
 }
 
-void ExplorationWorkersSlider::Update() { SetMax(FreeWorkers() + Exploration::WorkersCommitted(), true); }
+void ExplorationWorkersSlider::Update() {
+    SetMax(FreeWorkers() + Exploration::WorkersCommitted(), true);
+}

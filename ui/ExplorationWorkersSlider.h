@@ -1,11 +1,12 @@
-// ExplorationWorkersSlider: the workers committed to exploration; committed plus free workers stay at its maximum.
+// ExplorationWorkersSlider: the workers committed to exploration; committed plus free workers stay at its
+// maximum.
 #pragma once
 #include <functional>
 
 #include "ui/IntSlider.h"
 
 class ExplorationWorkersSlider : public IntSlider {
-public:
+  public:
     std::function<void()> OnValueChangeHandler;
 
     void OnValueChange(float value) override;

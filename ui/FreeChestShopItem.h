@@ -3,7 +3,7 @@
 #include <string>
 
 class FreeChestShopItem {
-public:
+  public:
     bool available = false;
     bool buttonInteractable = false;
     std::string buttonText;

@@ -1,5 +1,5 @@
-// ItemPickupAnimationController: flies a found item's icon from a screen point to the inventory tab, where the item
-// enters the inventory. Without the interface's flight the item arrives at once.
+// ItemPickupAnimationController: flies a found item's icon from a screen point to the inventory tab, where
+// the item enters the inventory. Without the interface's flight the item arrives at once.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "progression/ItemData.h"
 
 class ItemPickupAnimationController {
-public:
+  public:
     struct Flight {
         std::string itemType;
         Vec2 from;
@@ -19,6 +19,6 @@ public:
     static const std::vector<Flight>& Flights() { return flights; }
     static void ClearAll() { flights.clear(); }
 
-private:
+  private:
     static inline std::vector<Flight> flights;
 };

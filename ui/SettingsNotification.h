@@ -1,9 +1,10 @@
-// SettingsNotification: the settings dialog with its restart (new game, after a confirmation) and exit buttons.
+// SettingsNotification: the settings dialog with its restart (new game, after a confirmation) and exit
+// buttons.
 #pragma once
 #include "ui/Notification.h"
 
 class SettingsNotification : public Notification {
-public:
+  public:
     bool inputBlockerActive = false;
     bool listenersAttached = false;
     // The restart confirmation: accept starts a new game, cancel keeps playing.

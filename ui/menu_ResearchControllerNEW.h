@@ -5,7 +5,7 @@
 #include "progression/Research.h"
 
 class menu_ResearchControllerNEW {
-public:
+  public:
     enum class ResearchState { Completed, Available, Discovered, Undiscovered };
 
     // How the tech tree shows a research (the first state that applies).
@@ -18,6 +18,6 @@ public:
     // Buys the selected research: pays its cost and completes it at once.
     static void Research();
 
-private:
+  private:
     static inline std::string selected;
 };

@@ -36,7 +36,8 @@ void panel_ObjectiveController::OnClaimButtonTouch() {
     if (rewardType == Objective::TaskModel::Reward::ExplorePoints) {
         Exploration::AddExplorePoints(rewardCount, false);
     } else if (const ItemData* item = ItemsData::GetData(rewardItem)) {
-        for (std::int32_t i = 0; i < rewardCount; ++i) ItemPickupAnimationController::AnimateNewItem(*item, 0.0f, 0.0f);
+        for (std::int32_t i = 0; i < rewardCount; ++i)
+            ItemPickupAnimationController::AnimateNewItem(*item, 0.0f, 0.0f);
     }
     SetObjective(Objectives::Slot(slot));
 }

@@ -1,4 +1,5 @@
-// panel_ObjectiveController: one objective panel of the objectives menu: the reward noted for payment and the claim.
+// panel_ObjectiveController: one objective panel of the objectives menu: the reward noted for payment and the
+// claim.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -6,7 +7,7 @@
 #include "progression/Objective.h"
 
 class panel_ObjectiveController {
-public:
+  public:
     explicit panel_ObjectiveController(std::int32_t slot) : slot(slot) {}
 
     // Shows the objective and notes its reward, which a claim pays.
@@ -18,7 +19,7 @@ public:
 
     Objective* Shown() const { return objective; }
 
-private:
+  private:
     std::int32_t slot;
     Objective* objective = nullptr;
     Objective::TaskModel::Reward sequenceRewardType = Objective::TaskModel::Reward::Item;

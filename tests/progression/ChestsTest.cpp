@@ -1,12 +1,12 @@
 #include <sstream>
 
 #include "ProgressionFixture.h"
+#include "progression/FreeChest.h"
 #include "ui/BasicItemNotification.h"
 #include "ui/ChestOpenController.h"
 #include "ui/FreeChestShopItem.h"
 #include "ui/Notifications.h"
 #include "ui/TreasureNotification.h"
-#include "progression/FreeChest.h"
 
 namespace {
 ChestData TestChest() {
@@ -27,7 +27,8 @@ ChestData TestChest() {
 TEST_F(ProgressionTest, ChestRewardsDrawExplorePointsOnlyWhileSomethingIsLeftToExplore) {
     SmallIsland();
     ResourcePool::AddRevenue(Stock("lumber", 1));
-    ResourcePool::AddAsset(Stock("workers", 10));  // has components, but workers never count for the efficiency list
+    ResourcePool::AddAsset(
+        Stock("workers", 10)); // has components, but workers never count for the efficiency list
     ChestData data = TestChest();
     data.resourceBlacklist = {"workers"};
     std::map<Reward::RewardType, int> counts;
@@ -39,7 +40,7 @@ TEST_F(ProgressionTest, ChestRewardsDrawExplorePointsOnlyWhileSomethingIsLeftToE
             EXPECT_LE(r.explorePointsReward, 4);
         }
         if (r.Type == Reward::RewardType::Bonus) {
-            EXPECT_EQ(r.bonusItemType, "overtime");  // nothing held has components
+            EXPECT_EQ(r.bonusItemType, "overtime"); // nothing held has components
         }
         if (r.Type == Reward::RewardType::Resources) {
             EXPECT_EQ(r.resourceReward.resource, "lumber");
@@ -48,11 +49,12 @@ TEST_F(ProgressionTest, ChestRewardsDrawExplorePointsOnlyWhileSomethingIsLeftToE
     EXPECT_NEAR(counts[Reward::RewardType::ExplorePoints], 600, 90);
     EXPECT_NEAR(counts[Reward::RewardType::Bonus], 400, 80);
 
-    Exploration::UnexploredDistances.clear();  // nothing left to explore
+    Exploration::UnexploredDistances.clear(); // nothing left to explore
     counts.clear();
-    for (int i = 0; i < 3500; ++i) ++counts[Chests::SetReward(data).Type];
+    for (int i = 0; i < 3500; ++i)
+        ++counts[Chests::SetReward(data).Type];
     EXPECT_EQ(counts[Reward::RewardType::ExplorePoints], 0);
-    EXPECT_NEAR(counts[Reward::RewardType::Bonus], 1000, 110);  // 20 of 70
+    EXPECT_NEAR(counts[Reward::RewardType::Bonus], 1000, 110); // 20 of 70
 }
 
 TEST_F(ProgressionTest, ResourceRewardsScaleTheBaseCapacityWithAFloorInValueUnits) {
@@ -66,16 +68,17 @@ TEST_F(ProgressionTest, ResourceRewardsScaleTheBaseCapacityWithAFloorInValueUnit
     ResourcePool::AddRevenue(Stock("ore", 0.25));
     Reward r = Chests::SetReward(data);
     ASSERT_EQ(r.Type, Reward::RewardType::Resources);
-    EXPECT_EQ(r.resourceReward, Stock("ore", 900));  // 3600 x 0.25 beats 500 / 2
+    EXPECT_EQ(r.resourceReward, Stock("ore", 900)); // 3600 x 0.25 beats 500 / 2
 
     data.resourceBlacklist = {"ore"};
-    ResourcePool::AddAsset(Stock("gem", 0));  // no capacity: the floor 500 / 0.5 applies
+    ResourcePool::AddAsset(Stock("gem", 0)); // no capacity: the floor 500 / 0.5 applies
     r = Chests::SetReward(data);
     EXPECT_EQ(r.resourceReward, Stock("gem", 1000));
 
-    data.bonusChance = 100;  // gem has components: the efficiency list may be drawn
+    data.bonusChance = 100; // gem has components: the efficiency list may be drawn
     std::set<std::string> drawn;
-    for (int i = 0; i < 100; ++i) drawn.insert(Chests::SetReward(data).bonusItemType);
+    for (int i = 0; i < 100; ++i)
+        drawn.insert(Chests::SetReward(data).bonusItemType);
     EXPECT_EQ(drawn, (std::set<std::string>{"overtime", "lean recipe"}));
 }
 
@@ -88,7 +91,7 @@ TEST_F(ProgressionTest, ChestOfferOpensAtOnceOrStaysForLater) {
     TreasureNotification& offer = Notifications::Treasure();
     ASSERT_TRUE(offer.Active());
     EXPECT_EQ(offer.chestName, "Silver Chest");
-    Chests::Use("chest1");  // one chest at a time
+    Chests::Use("chest1"); // one chest at a time
     EXPECT_EQ(Chests::CurrentLevel(), ChestLevel::Silver);
     offer.LaterButtonTouch();
     EXPECT_FALSE(Chests::UsingChest());
@@ -111,7 +114,7 @@ TEST_F(ProgressionTest, ChestOfferOpensAtOnceOrStaysForLater) {
     } else if (reward.Type == Reward::RewardType::Bonus) {
         EXPECT_EQ(Inventory::GetCount(reward.bonusItemType), 1);
     }
-    Chests::Use("map");  // not a chest
+    Chests::Use("map"); // not a chest
     EXPECT_FALSE(Chests::UsingChest());
 }
 
@@ -120,7 +123,7 @@ TEST_F(ProgressionTest, AcceptedRewardsAreGrantedInFull) {
     Chests::ChestsByType();
     ChestData onlyPoints = TestChest();
     onlyPoints.explorePointChance = 100;
-    SetPoints(2);  // at the cap
+    SetPoints(2); // at the cap
     Chests::Use(ChestLevel::Wood);
     Chests::SetReward(onlyPoints);
     const int points = Chests::ChestReward()->explorePointsReward;
@@ -179,7 +182,7 @@ TEST_F(ProgressionTest, FreeChestCountsDownAndRoundTrips) {
 }
 
 TEST_F(ProgressionTest, TreasureMapsMarkLandInTheDistanceBandAndFallBackToCloserTiles) {
-    PutTiles(5, -1, 9, 1, "grass");  // land at distances 4 to 8 east of the explored block
+    PutTiles(5, -1, 9, 1, "grass"); // land at distances 4 to 8 east of the explored block
     SmallIsland();
     Items::ClearAll();
     TreasureMaps::Create();
@@ -198,9 +201,11 @@ TEST_F(ProgressionTest, TreasureMapsMarkLandInTheDistanceBandAndFallBackToCloser
     // Everything within 8 at distance 4 or less: one of those closer tiles is marked.
     TreasureMaps::ClearAll();
     Exploration::UnexploredDistances.clear();
-    for (int x = 2; x <= 5; ++x) Exploration::UnexploredDistances[GridPos(x, 0)] = x - 1;
+    for (int x = 2; x <= 5; ++x)
+        Exploration::UnexploredDistances[GridPos(x, 0)] = x - 1;
     Exploration::UnexploredDistances[GridPos(20, 0)] = 12;
-    for (int i = 0; i < 4; ++i) TreasureMaps::MarkTile(TreasureMaps::FindTreasurePosition()->Position());
+    for (int i = 0; i < 4; ++i)
+        TreasureMaps::MarkTile(TreasureMaps::FindTreasurePosition()->Position());
     EXPECT_EQ(TreasureMaps::MarkedTiles().size(), 4u);
     EXPECT_FALSE(TreasureMaps::IsMarked(GridPos(20, 0)));
     // All within reach marked: the farther fog is used rather than marking a tile twice.
@@ -219,10 +224,10 @@ TEST_F(ProgressionTest, TappingAnExploredMarkedTileGivesTheGoldChestOnce) {
     SmallIsland();
     TreasureMaps::Create();
     TreasureMaps::MarkTile(GridPos(0, 2));
-    Map::Select(GridPos(0, 2));  // not explored yet: nothing
+    Map::Select(GridPos(0, 2)); // not explored yet: nothing
     EXPECT_TRUE(TreasureMaps::IsMarked(GridPos(0, 2)));
     Map::ClearSelection(false);
-    Exploration::ForceExplore(GridPos(0, 2));  // rewards are off here: the mark stays until tapped
+    Exploration::ForceExplore(GridPos(0, 2)); // rewards are off here: the mark stays until tapped
     Map::Select(GridPos(0, 2));
     EXPECT_FALSE(TreasureMaps::IsMarked(GridPos(0, 2)));
     EXPECT_EQ(Inventory::GetCount("chest4"), 1);

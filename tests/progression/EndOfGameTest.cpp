@@ -14,7 +14,7 @@
 #include "ui/WinningNotification.h"
 
 class EndOfGameTest : public ProgressionTest {
-protected:
+  protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         folder = std::filesystem::path(SKERRY_BINARY_DIR) / "progression-settings";
@@ -65,7 +65,7 @@ TEST_F(EndOfGameTest, TheFirstLaunchWinsAndLaterLaunchesOnlyReplayTheRocket) {
     EXPECT_EQ(PlayerInput::Current(), PlayerInput::PlayState());
     EXPECT_EQ(engine::Settings::GetInt("GameOver"), 1);
 
-    Buildings::Deconstruct(first);  // a removal launches nothing
+    Buildings::Deconstruct(first); // a removal launches nothing
     EXPECT_TRUE(WinGameHandler::Rockets().empty());
     Buildings::ConstructNew("launch pad", GridPos(3, 0), false);
     EXPECT_EQ(WinGameHandler::Rockets().size(), 1u);
@@ -96,10 +96,10 @@ TEST_F(EndOfGameTest, ANewGameFromTheWinOrTheSettingsSetsTheFlags) {
     SettingsNotification::OpenFromButton();
     SettingsNotification& settings = Notifications::Settings();
     ASSERT_TRUE(settings.Active());
-    EXPECT_EQ(Notifications::DisplayNotificationSettings(), nullptr);  // already showing
+    EXPECT_EQ(Notifications::DisplayNotificationSettings(), nullptr); // already showing
     settings.OnRestartButtonTouch();
     EXPECT_TRUE(settings.inputBlockerActive);
-    settings.restartNotification.Close();  // cancelled: the blocker goes with it
+    settings.restartNotification.Close(); // cancelled: the blocker goes with it
     EXPECT_FALSE(settings.inputBlockerActive);
     EXPECT_EQ(engine::Settings::GetInt("FirstTimePlayer"), 0);
     settings.OnRestartButtonTouch();

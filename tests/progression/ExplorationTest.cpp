@@ -11,8 +11,8 @@ TEST_F(ProgressionTest, AccrualRateFollowsTheCurveAndIsExactlyZeroWithoutWorkers
         double perHour;
         double tolerance;
     };
-    for (const Case& c : {Case{1, 3.3, 0.05}, Case{10, 11.8, 0.05}, Case{100, 24.5, 0.05}, Case{1000, 52.2, 0.05},
-                          Case{10000, 226.0, 0.5}}) {
+    for (const Case& c : {Case{1, 3.3, 0.05}, Case{10, 11.8, 0.05}, Case{100, 24.5, 0.05},
+                          Case{1000, 52.2, 0.05}, Case{10000, 226.0, 0.5}}) {
         Exploration::SetWorkersCommitted(c.workers);
         EXPECT_NEAR(Exploration::ExplorePointsPerHour(), c.perHour, c.tolerance) << c.workers << " workers";
         EXPECT_EQ(Exploration::ExplorePointsPerHour(), Exploration::ExplorePointsPerSecond() * 3600.0);
@@ -40,8 +40,8 @@ TEST_F(ProgressionTest, AddExplorePointsWithAndWithoutCap) {
         bool cap;
         double expected;
     };
-    for (const Case& c : {Case{2, 5, false, 7}, Case{1, 5, true, 2}, Case{2, 3, true, 2}, Case{3, -10, false, 0},
-                          Case{7, -1, true, 7}, Case{0, 1, true, 1}}) {
+    for (const Case& c : {Case{2, 5, false, 7}, Case{1, 5, true, 2}, Case{2, 3, true, 2},
+                          Case{3, -10, false, 0}, Case{7, -1, true, 7}, Case{0, 1, true, 1}}) {
         SetPoints(c.start);
         Exploration::AddExplorePoints(c.add, c.cap);
         EXPECT_EQ(Exploration::ExplorePointsActual(), c.expected)
@@ -57,7 +57,8 @@ TEST_F(ProgressionTest, AddExplorePointsWithAndWithoutCap) {
 TEST_F(ProgressionTest, FringeAndDistancesUpdatedIncrementallyAgreeWithAFullRebuild) {
     SmallIsland();
     std::set<GridPos> ring;
-    for (int i = -1; i <= 1; ++i) ring.insert({GridPos(i, 2), GridPos(i, -2), GridPos(2, i), GridPos(-2, i)});
+    for (int i = -1; i <= 1; ++i)
+        ring.insert({GridPos(i, 2), GridPos(i, -2), GridPos(2, i), GridPos(-2, i)});
     EXPECT_EQ(Exploration::Fringe(), ring);
     EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(0, 2)), 1);
     EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(2, 2)), 2);
@@ -65,8 +66,8 @@ TEST_F(ProgressionTest, FringeAndDistancesUpdatedIncrementallyAgreeWithAFullRebu
     EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(25, 25)), 48);
     EXPECT_EQ(Exploration::UnexploredDistances.count(GridPos(0, 0)), 0u);
 
-    for (GridPos p : {GridPos(0, 2), GridPos(0, 3), GridPos(1, 3), GridPos(2, 3), GridPos(2, 4), GridPos(-5, 0),
-                      GridPos(25, 25), GridPos(24, 25)})
+    for (GridPos p : {GridPos(0, 2), GridPos(0, 3), GridPos(1, 3), GridPos(2, 3), GridPos(2, 4),
+                      GridPos(-5, 0), GridPos(25, 25), GridPos(24, 25)})
         Exploration::ForceExplore(p);
     const auto incremental = Exploration::UnexploredDistances;
     const auto fringe = Exploration::Fringe();
@@ -82,7 +83,7 @@ TEST_F(ProgressionTest, ExplorabilityNeedsScoutingAndBeyondTheCoastSailing) {
     PutTiles(0, 0, 0, 0, "grass");
     PutTiles(-3, -3, 3, 3, "ocean");
     Exploration::ForceExplore(GridPos(0, 0));
-    Exploration::ForceExplore(GridPos(2, 0));  // explored ocean
+    Exploration::ForceExplore(GridPos(2, 0)); // explored ocean
     const GridPos coast(0, 1), openSea(3, 0), offMap(30, 0);
     EXPECT_FALSE(Exploration::IsExplorable(coast));
 
@@ -103,9 +104,10 @@ TEST_F(ProgressionTest, ExplorabilityNeedsScoutingAndBeyondTheCoastSailing) {
 TEST_F(ProgressionTest, ExploreSpendsAPointAndEventsWaitForTheInitialisedSession) {
     SmallIsland();
     std::vector<std::pair<GridPos, bool>> events;
-    Exploration::ExploreEvent.Add(this, [&](const ExploreEventArgs& a) { events.emplace_back(a.Position, a.Explored); });
+    Exploration::ExploreEvent.Add(
+        this, [&](const ExploreEventArgs& a) { events.emplace_back(a.Position, a.Explored); });
 
-    EXPECT_FALSE(Exploration::Explore(GridPos(0, 2)));  // no point
+    EXPECT_FALSE(Exploration::Explore(GridPos(0, 2))); // no point
     SetPoints(2);
     EXPECT_TRUE(Exploration::Explore(GridPos(0, 2)));
     EXPECT_EQ(Exploration::ExplorePoints(), 1);
@@ -128,10 +130,11 @@ TEST_F(ProgressionTest, TimedExplorationReservesItsPointUntilTheDelayHasPassed) 
     ExplorationDelayData::LoadFromText(R"({"exploreDelays": [10]})");
     SmallIsland();
     std::vector<bool> started;
-    Exploration::StartExploreEvent.Add(this, [&](const ExploreEventArgs& a) { started.push_back(a.Explored); });
+    Exploration::StartExploreEvent.Add(this,
+                                       [&](const ExploreEventArgs& a) { started.push_back(a.Explored); });
     SetPoints(2);
     Exploration::StartExplore(GridPos(0, 2));
-    Exploration::StartExplore(GridPos(0, 2));  // already under way: no second entry, no event
+    Exploration::StartExplore(GridPos(0, 2)); // already under way: no second entry, no event
     EXPECT_EQ(started, std::vector<bool>{false});
     EXPECT_EQ(Exploration::ExplorePointsAvailable(), 1);
     EXPECT_FALSE(Exploration::Explore(GridPos(0, 2)));
@@ -176,15 +179,17 @@ TEST_F(ProgressionTest, ExplorationRecordRoundTripsWithItsVersionGates) {
         std::int32_t cap;
         std::size_t exploring;
     };
-    for (const Case& c : {Case{{1, 2, 0}, 6, 1}, Case{{0, 7, 5}, 6, 1}, Case{{0, 7, 4}, 6, 0}, Case{{0, 6, 1}, 6, 0},
-                          Case{{0, 6, 0}, 2, 0}, Case{{0, 3, 0}, 2, 0}}) {
+    for (const Case& c : {Case{{1, 2, 0}, 6, 1}, Case{{0, 7, 5}, 6, 1}, Case{{0, 7, 4}, 6, 0},
+                          Case{{0, 6, 1}, 6, 0}, Case{{0, 6, 0}, 2, 0}, Case{{0, 3, 0}, 2, 0}}) {
         Exploration::ClearAll();
-        for (const GridPos& p : explored) Map::GetMapTile(p)->SetExplored(true);  // left over from before the load
+        for (const GridPos& p : explored)
+            Map::GetMapTile(p)->SetExplored(true); // left over from before the load
         Map::GetMapTile(GridPos(2, 2))->SetExplored(true);
         Exploration::ForceExplore(GridPos(2, 2));
         // Older files end earlier: the writer of that version stopped before the gated items.
         std::string file = bytes;
-        if (c.exploring == 0) file.resize(file.size() - 21);  // the dictionary of one entry: 1 + 4 + 12 + 4 bytes
+        if (c.exploring == 0)
+            file.resize(file.size() - 21); // the dictionary of one entry: 1 + 4 + 12 + 4 bytes
         if (c.cap == 2) file.resize(file.size() - 4);
         std::istringstream in(file);
         Exploration::Load(in, c.version);
@@ -222,7 +227,7 @@ TEST_F(ProgressionTest, ItemFindsCountOnlyCompletedPrerequisitesAndSharpEyeRound
     }
     Researches::ClearAll();
     EXPECT_EQ(TileExploredHandler::FindItem(24), "chest1");
-    EXPECT_EQ(TileExploredHandler::FindItem(25), "chest2");  // the map entry is skipped without sailing
+    EXPECT_EQ(TileExploredHandler::FindItem(25), "chest2"); // the map entry is skipped without sailing
     EXPECT_EQ(TileExploredHandler::FindItem(30), std::nullopt);
     Researches::SetResearchState("sailing", true);
     EXPECT_EQ(TileExploredHandler::FindItem(25), "map");
@@ -236,7 +241,7 @@ TEST_F(ProgressionTest, ItemFindsCountOnlyCompletedPrerequisitesAndSharpEyeRound
 TEST_F(ProgressionTest, ExploringAMarkedTileAlwaysYieldsExactlyOneGoldChest) {
     TileExploredHandler::LoadFromText(R"({"itemFindChances": []})");
     TileExploredHandler::SetDoExploreRewards(true);
-    TileExploredHandler::SetDoExploreRewards(true);  // never subscribed twice
+    TileExploredHandler::SetDoExploreRewards(true); // never subscribed twice
     SmallIsland();
     TreasureMaps::MarkTile(GridPos(0, 3));
     Exploration::ForceExplore(GridPos(0, 2));

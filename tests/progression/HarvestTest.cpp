@@ -11,14 +11,15 @@ const char* Table = R"({
 } // namespace
 
 class HarvestTest : public ProgressionTest {
-protected:
+  protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         ManualHarvestData::LoadFromText(Table);
         PutTiles(0, 0, 4, 0, "grass");
         PutTiles(0, 1, 0, 1, "dirt");
         PutTiles(-5, -5, 5, 5, "sand");
-        for (int x = 0; x <= 4; ++x) Exploration::ForceExplore(GridPos(x, 0));
+        for (int x = 0; x <= 4; ++x)
+            Exploration::ForceExplore(GridPos(x, 0));
         Exploration::ForceExplore(GridPos(0, 1));
         PutFeature(GridPos(1, 0), "forest");
         PutFeature(GridPos(2, 0), "forest");
@@ -32,13 +33,14 @@ TEST_F(HarvestTest, TheBuildingHidesTheFeatureAndTheFeatureHidesTheTerrain) {
         bool harvestable;
         const char* resource;
     };
-    Buildings::ConstructNew("city", GridPos(2, 0), false);  // not harvestable, over a harvestable forest
+    Buildings::ConstructNew("city", GridPos(2, 0), false); // not harvestable, over a harvestable forest
     Building* quarry = Buildings::ConstructNew("quarry", GridPos(3, 0), false);
     for (const Case& c : {Case{GridPos(0, 0), true, "food"}, Case{GridPos(1, 0), true, "lumber"},
                           Case{GridPos(2, 0), false, ""}, Case{GridPos(3, 0), true, "stone"},
-                          Case{GridPos(0, 1), false, ""},  // a mountain hides the harvestable terrain below
+                          Case{GridPos(0, 1), false, ""}, // a mountain hides the harvestable terrain below
                           Case{GridPos(-1, 0), false, ""}, Case{GridPos(30, 0), false, ""}}) {
-        EXPECT_EQ(ManualHarvest::CanHarvest(c.position), c.harvestable) << c.position.x << "," << c.position.y;
+        EXPECT_EQ(ManualHarvest::CanHarvest(c.position), c.harvestable)
+            << c.position.x << "," << c.position.y;
         const HarvestData* entry = ManualHarvestData::GetData(Map::GetMapTile(c.position));
         EXPECT_EQ(entry != nullptr, c.harvestable);
         if (entry) {
@@ -46,20 +48,20 @@ TEST_F(HarvestTest, TheBuildingHidesTheFeatureAndTheFeatureHidesTheTerrain) {
         }
     }
     Exploration::Unexplore(GridPos(0, 0));
-    EXPECT_FALSE(ManualHarvest::CanHarvest(GridPos(0, 0)));  // unexplored: never
+    EXPECT_FALSE(ManualHarvest::CanHarvest(GridPos(0, 0))); // unexplored: never
 
     quarry->SetLevel(3);
     const double stone = Asset("stone");
     ManualHarvest::Harvest(Map::GetMapTile(GridPos(3, 0)));
     EXPECT_EQ(Asset("stone") - stone, 15.0);
-    ManualHarvest::Harvest(Map::GetMapTile(GridPos(0, 0)));  // unexplored: nothing
+    ManualHarvest::Harvest(Map::GetMapTile(GridPos(0, 0))); // unexplored: nothing
     ManualHarvest::Harvest(nullptr);
     EXPECT_EQ(Asset("food"), 0.0);
 }
 
 TEST_F(HarvestTest, AHarvestReevaluatesOnlyWhenTheDepletionOrTheFlowChanges) {
     ResourcePool::AddAsset(Stock("food", 100));
-    ResourcePool::AddRevenue(Stock("workers", 2));  // eats 2 food a second
+    ResourcePool::AddRevenue(Stock("workers", 2)); // eats 2 food a second
     ResourcePool::Rebuild();
     ASSERT_EQ(ResourcePool::RealResourceFlow()->GrossRevenues["food"].amount, -2.0);
     int rebuilt = 0;
@@ -84,14 +86,15 @@ TEST_F(HarvestTest, AHarvestReevaluatesOnlyWhenTheDepletionOrTheFlowChanges) {
     ManualHarvest::Harvest(Map::GetMapTile(GridPos(0, 0)));
     EXPECT_EQ(rebuilt, 1);
     rebuilt = 0;
-    ManualHarvest::Harvest(Map::GetMapTile(GridPos(0, 0)));  // now held
+    ManualHarvest::Harvest(Map::GetMapTile(GridPos(0, 0))); // now held
     EXPECT_EQ(rebuilt, 0);
 }
 
 TEST_F(HarvestTest, TheFirstLumberIsDiscoveredBeforeTheHarvestIsAnnounced) {
     ResourcePool::Rebuild();
     std::vector<std::string> order;
-    ResourcePool::ResourceDiscoveredEvent.Add(this, [&](const std::string& t) { order.push_back("discovered " + t); });
+    ResourcePool::ResourceDiscoveredEvent.Add(
+        this, [&](const std::string& t) { order.push_back("discovered " + t); });
     ManualHarvest::HarvestEvent.Add(this, [&](GridPos p, const Stock& s) {
         order.push_back("harvested " + s.resource + " at " + std::to_string(p.x));
     });
@@ -100,8 +103,10 @@ TEST_F(HarvestTest, TheFirstLumberIsDiscoveredBeforeTheHarvestIsAnnounced) {
     ManualHarvest::Harvest(Map::GetMapTile(GridPos(1, 0)));
     EXPECT_EQ(order, (std::vector<std::string>{"discovered lumber", "harvested lumber at 1"}));
     EXPECT_EQ(sounds, std::vector<std::string>{"f"});
-    for (int i = 0; i < 20; ++i) ManualHarvest::Harvest(Map::GetMapTile(GridPos(0, 0)));
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "g1") + std::count(sounds.begin(), sounds.end(), "g2"), 20);
+    for (int i = 0; i < 20; ++i)
+        ManualHarvest::Harvest(Map::GetMapTile(GridPos(0, 0)));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "g1") + std::count(sounds.begin(), sounds.end(), "g2"),
+              20);
     EXPECT_GT(std::count(sounds.begin(), sounds.end(), "g1"), 0);
     EXPECT_GT(std::count(sounds.begin(), sounds.end(), "g2"), 0);
     Audio::EffectPlayed.Remove(this);

@@ -7,15 +7,17 @@
 
 TEST_F(ProgressionTest, InventoryRaisesOneEventPerItemAndDropsEmptyStacks) {
     std::vector<std::pair<std::string, bool>> events;
-    Inventory::InventoryEvent.Add(this, [&](const InventoryEventArgs& a) { events.emplace_back(a.ItemType, a.IsAdded); });
-    for (int i = 0; i < 3; ++i) Inventory::Add("chest1");
+    Inventory::InventoryEvent.Add(
+        this, [&](const InventoryEventArgs& a) { events.emplace_back(a.ItemType, a.IsAdded); });
+    for (int i = 0; i < 3; ++i)
+        Inventory::Add("chest1");
     Inventory::Add(ItemStack("map", 2));
     Inventory::Add(ItemStack("map", 0));
     Inventory::Add(ItemStack("map", -3));
     EXPECT_EQ(Inventory::GetCount("chest1"), 3);
-    EXPECT_EQ(Inventory::TotalCount(), 5);  // the badge counts items, not types
+    EXPECT_EQ(Inventory::TotalCount(), 5); // the badge counts items, not types
     Inventory::Remove(ItemStack("chest1", 3));
-    Inventory::Remove("chest2");  // not held: nothing, no event
+    Inventory::Remove("chest2"); // not held: nothing, no event
     EXPECT_EQ(Inventory::AllItemStacks().count("chest1"), 0u);
     EXPECT_EQ(Inventory::GetCount("chest1"), 0);
     ASSERT_EQ(events.size(), 8u);
@@ -55,16 +57,16 @@ TEST_F(ProgressionTest, EachBonusUseAppliesItsOwnCopyOfTheModifier) {
     Bonuses::ApplyItemBonus("food", "overtime");
     Bonuses::ApplyItemBonus("food", "overtime");
     Bonuses::ApplyItemBonus("unobtainium", "overtime");
-    Bonuses::ApplyItemBonus("food", "chest1");  // not a bonus item
+    Bonuses::ApplyItemBonus("food", "chest1"); // not a bonus item
     const auto* list = ResourcePool::Modifiers().GetModifiers("food");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_NE((*list)[0], (*list)[1]);
     const ResourceModifier* table = Bonuses::GetItemBonusModifier("overtime");
     EXPECT_NE((*list)[0].get(), table);
-    EXPECT_EQ(ResourcePool::RevenuesCapacity()["food"].amount, 4.0);  // 2 x (1 + 0.5 + 0.5)
+    EXPECT_EQ(ResourcePool::RevenuesCapacity()["food"].amount, 4.0); // 2 x (1 + 0.5 + 0.5)
     ResourcePool::ProgressTime(1000.0);
-    EXPECT_FLOAT_EQ(table->remainingTime, 1800.0f);  // the designers' record never runs down
+    EXPECT_FLOAT_EQ(table->remainingTime, 1800.0f); // the designers' record never runs down
     EXPECT_NE(ResourcePool::RealResourceFlow(), nullptr);
 }
 
@@ -74,16 +76,17 @@ TEST_F(ProgressionTest, BonusNotificationOffersResourcesByTheBonusRuleAndNeverWo
     EXPECT_EQ(offered.back(), "food");
     EXPECT_EQ(std::count(offered.begin(), offered.end(), "workers"), 0);
 
-    ResourcePool::AddRevenue(Stock("food", 0.5));  // discovered, under one whole unit of capacity
+    ResourcePool::AddRevenue(Stock("food", 0.5)); // discovered, under one whole unit of capacity
     ResourcePool::AddRevenue(Stock("lumber", 3));
-    ResourcePool::AddAsset(Stock("planks", 0));     // discovered, has components, no capacity
+    ResourcePool::AddAsset(Stock("planks", 0)); // discovered, has components, no capacity
     ResourcePool::AddAsset(Stock("workers", 250));
     struct Case {
         const char* resource;
         bool revenue, efficiency;
     };
-    for (const Case& c : {Case{"food", false, false}, Case{"lumber", true, false}, Case{"planks", false, true},
-                          Case{"steel", false, false}, Case{"workers", false, true}}) {
+    for (const Case& c :
+         {Case{"food", false, false}, Case{"lumber", true, false}, Case{"planks", false, true},
+          Case{"steel", false, false}, Case{"workers", false, true}}) {
         EXPECT_EQ(Bonuses::CanApplyTo(c.resource, "overtime"), c.revenue) << c.resource;
         EXPECT_EQ(Bonuses::CanApplyTo(c.resource, "lean recipe"), c.efficiency) << c.resource;
     }
@@ -94,7 +97,7 @@ TEST_F(ProgressionTest, BonusNotificationOffersResourcesByTheBonusRuleAndNeverWo
     ASSERT_TRUE(shown.Active());
     EXPECT_EQ(shown.Button("workers"), nullptr);
     EXPECT_FALSE(shown.Button("lumber")->interactable);
-    shown.Button("lumber")->Touch();  // not interactable: ignored
+    shown.Button("lumber")->Touch(); // not interactable: ignored
     EXPECT_TRUE(shown.Active());
     shown.CancelButtonTouch();
     EXPECT_FALSE(shown.Active());
@@ -104,7 +107,7 @@ TEST_F(ProgressionTest, BonusNotificationOffersResourcesByTheBonusRuleAndNeverWo
     Bonuses::Use("lean recipe");
     ASSERT_TRUE(shown.Button("planks")->interactable);
     shown.Button("planks")->Touch();
-    shown.Button("planks")->Touch();  // once per display
+    shown.Button("planks")->Touch(); // once per display
     EXPECT_FALSE(shown.Active());
     EXPECT_EQ(Inventory::GetCount("lean recipe"), 0);
     ASSERT_NE(ResourcePool::Modifiers().GetModifiers("planks"), nullptr);
@@ -131,7 +134,7 @@ TEST_F(ProgressionTest, ItemUseDispatchesOnTheItemClass) {
     EXPECT_EQ(used, 1);
     EXPECT_EQ(Items::SelectedItem(), nullptr);
 
-    Items::Select("chest1");  // not a consumable: an error line, nothing shown
+    Items::Select("chest1"); // not a consumable: an error line, nothing shown
     EXPECT_FALSE(basic.Active());
     ItemsData::Use("chest2");
     EXPECT_TRUE(Chests::UsingChest());

@@ -21,7 +21,7 @@ struct Watch {
 } // namespace
 
 class ObjectiveTest : public ProgressionTest {
-protected:
+  protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         // Grass with two mountains, a dirt row and a stone row; ocean around.
@@ -40,13 +40,14 @@ TEST_F(ObjectiveTest, ConstructionDescriptionsNameTheBuildingsAndTheMapCapsTheTa
         int count;
         const char* text;
     };
-    for (const Case& c : {Case{"city", 1, "Construct 1 City"}, Case{"city", 2, "Construct 2 Cities"},
-                          Case{"quarry", 1, "Construct 1 Quarry"}, Case{"quarry", 3, "Construct 3 Quarries"},
-                          Case{"ironworks", 1, "Construct 1 Ironworks"}, Case{"ironworks", 2, "Construct 2 Ironworks"},
-                          Case{"gold", 1, "Construct 1 Gold Refinery"}, Case{"gold", 2, "Construct 2 Gold Refineries"},
-                          Case{"cement", 1, "Construct 1 Cement Factory"},
-                          Case{"cement", 4, "Construct 4 Cement Factories"}, Case{"sawmill", 1, "Construct 1 Sawmill"},
-                          Case{"sawmill", 2, "Construct 2 Sawmills"}, Case{"gold", 9, "Construct 2 Gold Refineries"}}) {
+    for (const Case& c :
+         {Case{"city", 1, "Construct 1 City"}, Case{"city", 2, "Construct 2 Cities"},
+          Case{"quarry", 1, "Construct 1 Quarry"}, Case{"quarry", 3, "Construct 3 Quarries"},
+          Case{"ironworks", 1, "Construct 1 Ironworks"}, Case{"ironworks", 2, "Construct 2 Ironworks"},
+          Case{"gold", 1, "Construct 1 Gold Refinery"}, Case{"gold", 2, "Construct 2 Gold Refineries"},
+          Case{"cement", 1, "Construct 1 Cement Factory"}, Case{"cement", 4, "Construct 4 Cement Factories"},
+          Case{"sawmill", 1, "Construct 1 Sawmill"}, Case{"sawmill", 2, "Construct 2 Sawmills"},
+          Case{"gold", 9, "Construct 2 Gold Refineries"}}) {
         Objective o(0, Make(Task::Construction, c.type, c.count));
         EXPECT_EQ(o.Description(), c.text);
     }
@@ -65,7 +66,7 @@ TEST_F(ObjectiveTest, ConstructionDescriptionsNameTheBuildingsAndTheMapCapsTheTa
     EXPECT_EQ(farms.StatusMessage(), "1/3");
     EXPECT_FLOAT_EQ(farms.Progress(), 1.0f / 3.0f);
     Buildings::ConstructNew("farm", GridPos(1, 0), false);
-    Buildings::ConstructNew("city", GridPos(-1, 0), false);  // another type: no update
+    Buildings::ConstructNew("city", GridPos(-1, 0), false); // another type: no update
     EXPECT_EQ(watch.updates, 1);
     Building* last = Buildings::ConstructNew("farm", GridPos(2, 0), false);
     EXPECT_TRUE(farms.IsComplete());
@@ -92,7 +93,7 @@ TEST_F(ObjectiveTest, StockpileFollowsTheAssetsAndCanBecomeIncompleteAgain) {
     EXPECT_FALSE(o.IsComplete());
     EXPECT_EQ(watch.updates, 2);
 
-    o.OnManualHarvest(GridPos(), Stock("food", 1));  // not a production task: nothing
+    o.OnManualHarvest(GridPos(), Stock("food", 1)); // not a production task: nothing
     EXPECT_EQ(watch.updates, 2);
 }
 
@@ -107,7 +108,7 @@ TEST_F(ObjectiveTest, ProduceCountsIncomeAndHarvestsOfItsResourceOnly) {
     o.OnNewIncome(income);
     EXPECT_EQ(o.StatusMessage(), "120/500");
     income.Set("planks", Stock("planks", -50));
-    o.OnNewIncome(income);  // spending counts nothing
+    o.OnNewIncome(income); // spending counts nothing
     EXPECT_FLOAT_EQ(o.RealAmount(), 120.5f);
     ManualHarvest::HarvestEvent.Raise(GridPos(), Stock("stone", 400));
     EXPECT_EQ(watch.updates, 2);
@@ -117,7 +118,7 @@ TEST_F(ObjectiveTest, ProduceCountsIncomeAndHarvestsOfItsResourceOnly) {
     EXPECT_EQ(watch.updates, 3);
 
     Objective research(1, Make(Task::Research, "scouting", 0));
-    research.OnNewIncome(income);  // incompatible: an error line and nothing else
+    research.OnNewIncome(income); // incompatible: an error line and nothing else
     EXPECT_EQ(research.StatusMessage(), "Not Researched");
 }
 
@@ -133,14 +134,17 @@ TEST_F(ObjectiveTest, ResearchExplorationAndChestTasks) {
     EXPECT_EQ(static_cast<float>(research.Progress()), 1.0f);
 
     for (int x = -1; x <= 1; ++x)
-        for (int y = 0; y <= 2; ++y) Exploration::ForceExplore(GridPos(x, y));
+        for (int y = 0; y <= 2; ++y)
+            Exploration::ForceExplore(GridPos(x, y));
     Objective explore(1, Make(Task::Exploration, "", 10));
     EXPECT_EQ(explore.Description(), "Explore 10 Tiles");
     EXPECT_EQ(explore.StatusMessage(), "0/10");
-    for (int x = 2; x <= 5; ++x) Exploration::ForceExplore(GridPos(x, 0));
+    for (int x = 2; x <= 5; ++x)
+        Exploration::ForceExplore(GridPos(x, 0));
     EXPECT_EQ(explore.StatusMessage(), "4/10");
     EXPECT_FLOAT_EQ(explore.Progress(), 0.4f);
-    for (int x = -5; x <= 0; ++x) Exploration::ForceExplore(GridPos(x, 3));
+    for (int x = -5; x <= 0; ++x)
+        Exploration::ForceExplore(GridPos(x, 3));
     EXPECT_EQ(Exploration::ExploredCount(), 19u);
     EXPECT_TRUE(explore.IsComplete());
     EXPECT_EQ(explore.StatusMessage(), "Complete!");
@@ -166,9 +170,9 @@ TEST_F(ObjectiveTest, UpgradeTasksFollowTheHighestLevel) {
     Watch watch(o);
     EXPECT_EQ(o.StatusMessage(), "3/4");
     b->SetLevel(2);
-    Building::ModifiedEvent.Raise(BuildingEventArgs(b, false));  // lower than reached: no update
+    Building::ModifiedEvent.Raise(BuildingEventArgs(b, false)); // lower than reached: no update
     EXPECT_EQ(watch.updates, 0);
-    Buildings::Deconstruct(a);  // the only one at the highest level
+    Buildings::Deconstruct(a); // the only one at the highest level
     EXPECT_EQ(o.RealCount(), 2);
     EXPECT_EQ(o.StatusMessage(), "2/4");
     b->Upgrade();
@@ -196,12 +200,12 @@ TEST_F(ObjectiveTest, ClaimingHandsOutModelsInOrderUntilTheListEnds) {
     panel1.SetObjective(Objectives::Slot(1));
     EXPECT_EQ(panel_ObjectiveController::RewardText(Objectives::Slot(0)->Model()), "3 Points");
     EXPECT_EQ(panel_ObjectiveController::RewardText(Objectives::Slot(1)->Model()), "2x Bronze Chest");
-    panel0.OnClaimButtonTouch();  // not complete: nothing
+    panel0.OnClaimButtonTouch(); // not complete: nothing
     EXPECT_TRUE(claimed.empty());
     Chests::ChestOpenedEvent.Raise(ChestOpenedEventArgs{});
     EXPECT_EQ(Objectives::CompleteCount(), 1);
     panel0.OnClaimButtonTouch();
-    EXPECT_EQ(Exploration::ExplorePointsActual(), 3.0);  // the claimed task's reward, not the next one's
+    EXPECT_EQ(Exploration::ExplorePointsActual(), 3.0); // the claimed task's reward, not the next one's
     EXPECT_EQ(Inventory::GetCount("map"), 0);
     EXPECT_EQ(&first, Objectives::Slot(0));
     EXPECT_EQ(first.Description(), "Open 5 Chests");
@@ -226,14 +230,14 @@ TEST_F(ObjectiveTest, ObjectivesRecordRoundTripsAndResubscribes) {
     std::ostringstream out;
     Objectives::Save(out);
     Objectives::ClearAll();
-    EXPECT_FALSE(Chests::ChestOpenedEvent.HasHandlers());  // the old objectives are gone with their handlers
+    EXPECT_FALSE(Chests::ChestOpenedEvent.HasHandlers()); // the old objectives are gone with their handlers
 
     std::istringstream in(out.str());
     Objectives::Load(in);
     EXPECT_EQ(in.peek(), std::char_traits<char>::eof());
     EXPECT_EQ(Objectives::ObjectiveIndex(), 2);
     Objective& chests = *Objectives::Slot(0);
-    EXPECT_EQ(chests.CurrentModelIndex(), -1);  // index 0 is stored as the model itself
+    EXPECT_EQ(chests.CurrentModelIndex(), -1); // index 0 is stored as the model itself
     EXPECT_EQ(chests.Model(), Objectives::Models()[0]);
     EXPECT_EQ(chests.StatusMessage(), "1/3");
     EXPECT_EQ(Objectives::Slot(1)->CurrentModelIndex(), 1);
@@ -252,7 +256,8 @@ TEST_F(ObjectiveTest, GameObjectivesUseEveryTaskTypeAndEndAtTheLaunchPad) {
     const auto& models = Objectives::Models();
     ASSERT_GE(models.size(), 20u);
     std::set<Task> used;
-    for (const Model& m : models) used.insert(m.TaskType());
+    for (const Model& m : models)
+        used.insert(m.TaskType());
     EXPECT_EQ(used.size(), 7u);
     EXPECT_EQ(used.count(Task::None), 0u);
     EXPECT_EQ(models.front(), Model(Task::Construction, "farm", 1, 0.0f, ModelReward::Item, "chest1", 1));

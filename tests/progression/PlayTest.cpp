@@ -10,7 +10,7 @@
 // From a new world to the first claimed objective, through the model's operations only.
 TEST_F(ProgressionTest, ANewWorldPlaysToItsFirstCompletedObjective) {
     World::ClearAll();
-    Map::SetSceneInitialized(false);  // world generation happens before the session is initialised
+    Map::SetSceneInitialized(false); // world generation happens before the session is initialised
     ResourcePool::AddAsset(Stock("workers", 250));
     ResourcePool::AddAsset(Stock("food", 8000));
     ResourcePool::AddAsset(Stock("lumber", 7000));
@@ -47,7 +47,7 @@ TEST_F(ProgressionTest, ANewWorldPlaysToItsFirstCompletedObjective) {
 
     const double food = Asset("food");
     ResourcePool::ProgressTime(60.0);
-    EXPECT_GT(Asset("food"), food);  // the farm feeds the workers
+    EXPECT_GT(Asset("food"), food); // the farm feeds the workers
 
     panel_ObjectiveController panel(0);
     panel.SetObjective(Objectives::Slot(0));
@@ -66,6 +66,7 @@ TEST_F(ProgressionTest, ANewWorldPlaysToItsFirstCompletedObjective) {
     menu_ResearchControllerNEW::Research();
     EXPECT_TRUE(Objectives::Slot(0)->IsComplete());
     std::size_t explorable = 0;
-    for (const GridPos& p : Exploration::Fringe()) explorable += Exploration::IsExplorable(p) ? 1 : 0;
+    for (const GridPos& p : Exploration::Fringe())
+        explorable += Exploration::IsExplorable(p) ? 1 : 0;
     EXPECT_GT(explorable, 0u);
 }

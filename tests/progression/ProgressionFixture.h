@@ -1,13 +1,13 @@
-// A fresh game state for every progression test: the game's tables from data/, an empty map, no researches, and a
-// fixed general random source. Small hand-made maps are drawn with PutTiles.
+// A fresh game state for every progression test: the game's tables from data/, an empty map, no researches,
+// and a fixed general random source. Small hand-made maps are drawn with PutTiles.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/DesignerData.h"
-#include "economy/BuildingsData.h"
 #include "economy/Buildings.h"
+#include "economy/BuildingsData.h"
 #include "economy/ManualHarvest.h"
 #include "economy/ManualHarvestData.h"
 #include "economy/NaturalFeaturesData.h"
@@ -21,8 +21,8 @@
 #include "progression/Bonuses.h"
 #include "progression/Chests.h"
 #include "progression/EfficiencyResearchesData.h"
-#include "progression/ExplorationDelayData.h"
 #include "progression/Exploration.h"
+#include "progression/ExplorationDelayData.h"
 #include "progression/Inventory.h"
 #include "progression/Items.h"
 #include "progression/ItemsData.h"
@@ -37,7 +37,7 @@
 #include "ui/menu_ResearchControllerNEW.h"
 
 class ProgressionTest : public ::testing::Test {
-protected:
+  protected:
     static void LoadGameTables() {
         ResourcesData::LoadFromFile(DesignerData::File("resources.json"));
         BuildingsData::LoadFromFile(DesignerData::File("buildings.json"));
@@ -96,13 +96,14 @@ protected:
     static void PutFeature(GridPos position, const std::string& feature) {
         Map::GetMapTile(position)->SetNaturalFeature(NaturalFeaturesData::GetData(feature));
     }
-    // The whole square as ocean with a grass island [-2, 2] x [-2, 2], whose middle 3 x 3 is explored as world
-    // generation does it.
+    // The whole square as ocean with a grass island [-2, 2] x [-2, 2], whose middle 3 x 3 is explored as
+    // world generation does it.
     static void SmallIsland() {
         PutTiles(-2, -2, 2, 2, "grass");
         PutTiles(Map::MinCoordinate, Map::MinCoordinate, Map::MaxCoordinate, Map::MaxCoordinate, "ocean");
         for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y) Exploration::ForceExplore(GridPos{x, y, 0});
+            for (int y = -1; y <= 1; ++y)
+                Exploration::ForceExplore(GridPos{x, y, 0});
     }
     static void SetPoints(double points) {
         Exploration::AddExplorePoints(-1000000, false);

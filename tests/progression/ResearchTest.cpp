@@ -48,12 +48,13 @@ TEST_F(ProgressionTest, ResearchStatesFollowThePrerequisites) {
     EXPECT_FALSE(Researches::IsComplete(std::vector<std::string>{"boats", "scouting"}));
 
     std::vector<std::pair<std::string, bool>> events;
-    Researches::ResearchEvent.Add(this, [&](const ResearchEventArgs& a) { events.emplace_back(a.Research, a.Completed); });
-    Researches::SetResearchState("alchemy", true);  // unknown: stored anyway, with an error line
+    Researches::ResearchEvent.Add(
+        this, [&](const ResearchEventArgs& a) { events.emplace_back(a.Research, a.Completed); });
+    Researches::SetResearchState("alchemy", true); // unknown: stored anyway, with an error line
     EXPECT_TRUE(Researches::IsComplete("alchemy"));
     Researches::SetResearchState("boats", false);
     EXPECT_EQ(events, (std::vector<std::pair<std::string, bool>>{{"alchemy", true}, {"boats", false}}));
-    EXPECT_EQ(Researches::States().size(), 8u);  // every research of the tree, plus the unknown one
+    EXPECT_EQ(Researches::States().size(), 8u); // every research of the tree, plus the unknown one
 }
 
 TEST_F(ProgressionTest, ResearchRecordStoresOnlyFalseWhenEmptyAndRoundTrips) {
@@ -77,7 +78,7 @@ TEST_F(ProgressionTest, ResearchRecordStoresOnlyFalseWhenEmptyAndRoundTrips) {
 
     Researches::ClearAll();
     std::istringstream none(empty.str());
-    Researches::Load(none);  // a file without entries: every research known and not complete
+    Researches::Load(none); // a file without entries: every research known and not complete
     EXPECT_EQ(Researches::States().size(), 7u);
 }
 
@@ -86,20 +87,20 @@ TEST_F(ProgressionTest, CompletionEffectsRaiseTheCapAndAnnounceBuildingsButNotFo
     EfficiencyResearchesData::LoadFromText(SmallTree);
     BuildingsData::LoadFromText(SmallBuildings);
     ResearchCompletedHandler::Create();
-    ResearchCompletedHandler::Create();  // once only
+    ResearchCompletedHandler::Create(); // once only
     NewBuildingNotification& notice = Notifications::NewBuilding();
 
     Researches::SetResearchState("points1", true);
     Researches::SetResearchState("points2", true);
     EXPECT_EQ(Exploration::ExplorePointsCap(), 10);
-    Researches::SetResearchState("points1", false);  // only completions have effects
+    Researches::SetResearchState("points1", false); // only completions have effects
     EXPECT_EQ(Exploration::ExplorePointsCap(), 10);
 
-    Researches::SetResearchState("carpentry", true);  // the dock still needs scouting
+    Researches::SetResearchState("carpentry", true); // the dock still needs scouting
     EXPECT_FALSE(notice.Active());
-    Researches::SetResearchState("scouting", true);  // its last prerequisite, but scouting announces nothing
+    Researches::SetResearchState("scouting", true); // its last prerequisite, but scouting announces nothing
     EXPECT_FALSE(notice.Active());
-    Researches::SetResearchState("carpentry", true);  // now all of the dock's are complete
+    Researches::SetResearchState("carpentry", true); // now all of the dock's are complete
     ASSERT_TRUE(notice.Active());
     EXPECT_EQ(notice.buildingName, "Dock");
     notice.AcceptButtonTouch();
@@ -117,10 +118,10 @@ TEST_F(ProgressionTest, EfficiencyResearchAppliesEveryPairedModifierOnceWithAFre
     Researches::SetResearchState("thrift", true);
     ASSERT_NE(ResourcePool::Modifiers().GetModifiers("planks"), nullptr);
     ASSERT_NE(ResourcePool::Modifiers().GetModifiers("steel"), nullptr);
-    EXPECT_EQ(ResourcePool::Modifiers().GetModifiers("concrete"), nullptr);  // three resources, two modifiers
+    EXPECT_EQ(ResourcePool::Modifiers().GetModifiers("concrete"), nullptr); // three resources, two modifiers
     EXPECT_NE(ResourcePool::Modifiers().GetModifiers("planks")->front().get(),
               &EfficiencyResearchesData::GetData("thrift")->modifiers[0]);
-    EXPECT_DOUBLE_EQ(ResourcePool::ExpensesCapacity()["lumber"].amount, 1.0);  // 2 lumber per plank, halved
+    EXPECT_DOUBLE_EQ(ResourcePool::ExpensesCapacity()["lumber"].amount, 1.0); // 2 lumber per plank, halved
     ASSERT_NE(ResourcePool::RealResourceFlow(), nullptr);
 
     // Steel was never held: its component production still accumulates.
@@ -135,7 +136,7 @@ TEST_F(ProgressionTest, BuyingAResearchPaysItsCostOrChangesNothing) {
     ResearchesData::LoadFromText(SmallTree);
     ResourcePool::AddAsset(Stock("food", 150));
     ResourcePool::AddAsset(Stock("lumber", 49.9));
-    menu_ResearchControllerNEW::Select("boats");  // not available: cannot be selected
+    menu_ResearchControllerNEW::Select("boats"); // not available: cannot be selected
     EXPECT_TRUE(menu_ResearchControllerNEW::Selected().empty());
     menu_ResearchControllerNEW::Select("carpentry");
     menu_ResearchControllerNEW::Research();
@@ -147,26 +148,30 @@ TEST_F(ProgressionTest, BuyingAResearchPaysItsCostOrChangesNothing) {
     EXPECT_TRUE(Researches::IsComplete("carpentry"));
     EXPECT_EQ(Asset("food"), 50.0);
     EXPECT_NEAR(Asset("lumber"), 0.0, 1e-9);
-    menu_ResearchControllerNEW::Research();  // complete already: nothing more is paid
+    menu_ResearchControllerNEW::Research(); // complete already: nothing more is paid
     EXPECT_EQ(Asset("food"), 50.0);
 }
 
 TEST_F(ProgressionTest, GameTreeHasTheTypesTheGameAndTheBuildingsNeedWithRisingCosts) {
-    for (const char* type : {"scouting", "sailing", "points1", "points2", "sharp eye", "sharp eye 2", "upgrades"})
+    for (const char* type :
+         {"scouting", "sailing", "points1", "points2", "sharp eye", "sharp eye 2", "upgrades"})
         EXPECT_NE(ResearchesData::GetData(type), nullptr) << type;
     for (const Building::Data& b : BuildingsData::BuildingTypes())
-        for (const std::string& p : b.prerequisites) EXPECT_NE(ResearchesData::GetData(p), nullptr) << b.Type;
+        for (const std::string& p : b.prerequisites)
+            EXPECT_NE(ResearchesData::GetData(p), nullptr) << b.Type;
     // A research never costs less (in value) than the most expensive of its prerequisites.
     auto worth = [](const Research& r) {
         double total = 0;
-        for (const Stock& c : r.Cost()) total += c.amount * ResourcesData::GetDataOriginal(c.resource)->Value;
+        for (const Stock& c : r.Cost())
+            total += c.amount * ResourcesData::GetDataOriginal(c.resource)->Value;
         return total;
     };
     for (const Research& r : ResearchesData::ResearchList())
         for (const std::string& p : r.Prerequisites())
             EXPECT_GE(worth(r), worth(*ResearchesData::GetData(p))) << r.Type() << " after " << p;
     for (const EfficiencyResearch& e : EfficiencyResearchesData::EfficiencyModifiers())
-        for (const ResourceModifier& m : e.modifiers) EXPECT_EQ(m.remainingTime, 0.0f) << e.research;
+        for (const ResourceModifier& m : e.modifiers)
+            EXPECT_EQ(m.remainingTime, 0.0f) << e.research;
 }
 
 TEST_F(ProgressionTest, EveryGameResearchIsPaidWithProductsItsPrerequisitesUnlock) {
@@ -178,14 +183,17 @@ TEST_F(ProgressionTest, EveryGameResearchIsPaidWithProductsItsPrerequisitesUnloc
             const std::string next = open.back();
             open.pop_back();
             if (!known.insert(next).second) continue;
-            for (const std::string& p : ResearchesData::GetData(next)->Prerequisites()) open.push_back(p);
+            for (const std::string& p : ResearchesData::GetData(next)->Prerequisites())
+                open.push_back(p);
         }
         for (const Stock& cost : r.Cost()) {
             bool producible = false;
             for (const Building::Data& b : BuildingsData::BuildingTypes()) {
-                if (b.ResourceProcesses.empty() || b.ResourceProcesses.front().resource != cost.resource) continue;
+                if (b.ResourceProcesses.empty() || b.ResourceProcesses.front().resource != cost.resource)
+                    continue;
                 bool unlocked = true;
-                for (const std::string& p : b.prerequisites) unlocked = unlocked && known.count(p) != 0;
+                for (const std::string& p : b.prerequisites)
+                    unlocked = unlocked && known.count(p) != 0;
                 producible = producible || unlocked;
             }
             EXPECT_TRUE(producible) << r.Type() << " costs " << cost.resource;

@@ -10,17 +10,17 @@ TEST_F(ProgressionTest, WorkersSliderKeepsCommittedPlusFreeWorkersAtItsMaximum) 
     EXPECT_EQ(slider.maximum, 250);
     EXPECT_EQ(slider.setValue, 0);
 
-    slider.SetSliderValue(0.5f);  // 125 committed, taken from the free workers
+    slider.SetSliderValue(0.5f); // 125 committed, taken from the free workers
     EXPECT_EQ(Exploration::WorkersCommitted(), 125);
     EXPECT_EQ(Exploration::ExplorePointsPerSecond(), Exploration::RateFor(125));
     EXPECT_DOUBLE_EQ(Asset("workers"), 125.6);
     EXPECT_EQ(slider.countText, "125");
     EXPECT_EQ(changes, 1);
 
-    slider.SetSliderValue(0.25f);  // 62.5 rounds to the even 62: 63 go back
+    slider.SetSliderValue(0.25f); // 62.5 rounds to the even 62: 63 go back
     EXPECT_EQ(Exploration::WorkersCommitted(), 62);
     EXPECT_DOUBLE_EQ(Asset("workers"), 188.6);
-    slider.SetSliderValue(7.0f);  // the max button: every free worker
+    slider.SetSliderValue(7.0f); // the max button: every free worker
     EXPECT_EQ(Exploration::WorkersCommitted(), 250);
     EXPECT_NEAR(Asset("workers"), 0.6, 1e-9);
 
