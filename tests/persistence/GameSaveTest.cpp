@@ -39,11 +39,25 @@ struct OldFile {
     int sections;
     float freeChest = 99.0f;
     engine::TimeSpan budget = engine::TimeSpan::FromHours(5);
+    // Pool data with one stock, its amount in the width of the version (4 bytes before 1.1.6).
+    bool withPool = false;
 
     std::string Build() const {
         std::ostringstream out;
         out << Header("UserData", version);
-        Serializer::Serialize(out, false);                                         // 1 no pool data
+        Serializer::Serialize(out, withPool);                                      // 1 pool data
+        if (withPool) {
+            Serializer::Serialize(out, std::string("Assets"));
+            Serializer::Serialize(out, false);
+            Serializer::Serialize(out, std::int32_t{1});
+            Serializer::Serialize(out, std::string("food"));
+            Serializer::Serialize(out, std::string("food"));
+            if (Parse() < Game::Version{1, 1, 6})
+                Serializer::Serialize(out, 250.5f);
+            else
+                Serializer::Serialize(out, 250.5);
+            ResourceModifiers::Save(out, ResourceModifiers());
+        }
         Serializer::SerializeCollection(out, std::vector<int>{}, Serializer::Write{});  // 2 no buildings
         VectorSerializer::Serialize(out, Vec3{1.5f, -2.0f, -10.0f});                // 3 camera
         Serializer::Serialize(out, 7.0f);
@@ -208,6 +222,18 @@ TEST_F(SaveTest, OlderFilesAreReadWithTheSectionsTheirVersionHad) {
             EXPECT_EQ(Exploration::ExplorePointsCap(), Game::VersionAtLeast({0, 6, 1}) ? 9 : 2);
         }
     }
+    // The stock amounts of the pool's data are 4 bytes wide before 1.1.6 and 8 bytes from then on.
+    for (const char* version : {"0.9.9", "1.1.5", "1.1.6"}) {
+        SaveWorld::Regenerate(3);
+        OldFile file{version, 10};
+        file.withPool = true;
+        WriteBytes("UserData", file.Build());
+        EXPECT_TRUE(Game::TryLoadUserData()) << version << AllLines();
+        EXPECT_EQ(ResourcePool::Assets()["food"].amount, 250.5) << version;
+        EXPECT_EQ(IdleTime::AvailableIdleTime(), engine::TimeSpan::FromHours(5)) << version << ": later sections aligned";
+        EXPECT_EQ(FreeChest::TimeLeft(), 99.0f) << version;
+    }
+
     // The treasure-map section is read from 1.1.0 on: there the damaged collection fails the load.
     SaveWorld::Regenerate(3);
     WriteBytes("UserData", OldFile{"1.1.0", 9}.Build() + DamagedCollection);
