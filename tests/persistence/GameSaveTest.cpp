@@ -152,7 +152,14 @@ TEST_F(SaveTest, WholeWorldComesBackOverTheRegeneratedWorldAndSavesToTheSameByte
     const auto explored = Exploration::ExploredTiles();
     const auto researches = Researches::States();
     const engine::TimeSpan budget = IdleTime::AvailableIdleTime();
+    const auto items = Inventory::AllItemStacks();
+    const std::int32_t objectiveIndex = Objectives::ObjectiveIndex();
+    std::vector<GridPos> marks;
+    for (const auto& [position, marker] : TreasureMaps::MarkedTiles()) marks.push_back(position);
     ASSERT_GE(buildings.size(), 10u);
+    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(marks.size(), 2u);
+    ASSERT_TRUE(Objectives::Slot(0) && Objectives::Slot(1));
     ASSERT_GT(modifiers, 0u);
     ASSERT_NE(budget, IdleTime::MinTimeLevel);
 
@@ -180,6 +187,12 @@ TEST_F(SaveTest, WholeWorldComesBackOverTheRegeneratedWorldAndSavesToTheSameByte
     EXPECT_EQ(Researches::States(), researches);
     EXPECT_EQ(IdleTime::AvailableIdleTime(), budget);
     EXPECT_EQ(FreeChest::TimeLeft(), 1234.5f);
+    EXPECT_EQ(Inventory::AllItemStacks(), items);
+    EXPECT_EQ(Objectives::ObjectiveIndex(), objectiveIndex);
+    EXPECT_TRUE(Objectives::Slot(0) && Objectives::Slot(1));
+    std::vector<GridPos> loadedMarks;
+    for (const auto& [position, marker] : TreasureMaps::MarkedTiles()) loadedMarks.push_back(position);
+    EXPECT_EQ(loadedMarks, marks);
     ASSERT_TRUE(Game::Session);
     EXPECT_EQ(Game::Session->TotalGameTime, engine::TimeSpan::FromMinutes(95));
     EXPECT_EQ(Game::Session->FirstPlay, Start() - engine::TimeSpan::FromHours(30));

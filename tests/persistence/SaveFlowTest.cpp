@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "persistence/AtomicFileWriter.h"
 #include "persistence/FileHeader.h"
 #include "ui/LoadingFailureNotification.h"
@@ -159,4 +160,25 @@ TEST_F(SaveFlowTest, SaveFailingAtAPauseIsLoggedAndKeepsThePreviousFiles) {
     engine::Application::Resume();
     engine::Application::Pause();
     EXPECT_NE(ReadFile(folder / "GameData.savb"), game);
+}
+
+TEST_F(SaveFlowTest, TheNextProcessFindsTheCameraAndTheWorldAsTheyWereLeft) {
+    RunIntoGame();
+    ASSERT_NE(engine::Camera::Main(), nullptr);
+    engine::Camera::Main()->SetPosition(Vec3{3.5f, -1.25f, -10.0f});
+    engine::Camera::Main()->orthographicSize = 4.75f;
+    ResourcePool::AddAsset(Stock("gold", 12.5));
+    IdleTime::IncreaseLevel();
+    const TimeSpan budget = IdleTime::AvailableIdleTime();
+
+    Restart(TimeSpan::FromMinutes(1));
+    RunIntoGame();
+    ASSERT_EQ(SceneController::Instance()->GetLoadingStatus(), LoadingStatus::Successful);
+    ASSERT_NE(engine::Camera::Main(), nullptr);
+    EXPECT_EQ(engine::Camera::Main()->Position(), (Vec3{3.5f, -1.25f, -10.0f}));
+    EXPECT_EQ(engine::Camera::Main()->orthographicSize, 4.75f);
+    EXPECT_EQ(ResourcePool::Assets()["gold"].amount, 12.5);
+    // The minute away (and the loading frames) came out of the raised budget.
+    EXPECT_LT(IdleTime::AvailableIdleTime(), budget);
+    EXPECT_GT(IdleTime::AvailableIdleTime(), budget - TimeSpan::FromMinutes(2));
 }

@@ -17,7 +17,10 @@
 #include "progression/FreeChest.h"
 #include "progression/Inventory.h"
 #include "progression/Objectives.h"
+#include "progression/ItemData.h"
+#include "progression/ItemsData.h"
 #include "progression/Researches.h"
+#include "progression/TreasureMaps.h"
 #include "worldgen/World.h"
 
 namespace SaveWorld {
@@ -34,6 +37,7 @@ inline void ClearModel() {
     IdleTime::ClearAll();
     FreeChest::ClearAll();
     Objectives::ClearAll();
+    TreasureMaps::ClearAll();
     Map::ClearAll();
     World::ClearAll();
     Map::SetSceneInitialized(false);
@@ -60,7 +64,7 @@ struct Size {
 
 // A played-in state over the regenerated world: assets, timed and perpetual modifiers, buildings with
 // levels, completed researches, explored tiles with points and a timed exploration, a used idle budget
-// and a free-chest cooldown. Buildings go on land tiles that take them, spread over the map.
+// a free-chest cooldown, stacks of the first item types, both objective slots and two treasure-map marks. Buildings go on land tiles that take them, spread over the map.
 inline void Populate(const Size& size = {}) {
     ResourcePool::AddAsset(Stock("workers", 1234.5));
     ResourcePool::AddAsset(Stock("food", 8000.25));
@@ -110,6 +114,17 @@ inline void Populate(const Size& size = {}) {
     IdleTime::IncreaseLevel();
     IdleTime::UpdateIdleTime(engine::TimeSpan::FromMinutes(25));
     FreeChest::SetTimeLeft(1234.5f);
+
+    int stack = 2;
+    for (const ItemData& item : ItemsData::ItemTypes()) {
+        if (stack > 4) break;
+        Inventory::Add(ItemStack(item.Type(), stack++));
+    }
+    Objectives::Create();
+    for (const auto& tile : Map::Tiles()) {
+        if (TreasureMaps::MarkedTiles().size() >= 2) break;
+        if (!Exploration::IsExplored(tile->Position())) TreasureMaps::MarkTile(tile->Position());
+    }
 }
 
 } // namespace SaveWorld
