@@ -9,6 +9,7 @@
 #include "persistence/AtomicFileWriter.h"
 #include "persistence/FileHeader.h"
 #include "ui/LoadingFailureNotification.h"
+#include "ui/WelcomeNotification.h"
 
 using engine::TimeSpan;
 
@@ -181,4 +182,27 @@ TEST_F(SaveFlowTest, TheNextProcessFindsTheCameraAndTheWorldAsTheyWereLeft) {
     // The minute away (and the loading frames) came out of the raised budget.
     EXPECT_LT(IdleTime::AvailableIdleTime(), budget);
     EXPECT_GT(IdleTime::AvailableIdleTime(), budget - TimeSpan::FromMinutes(2));
+}
+
+TEST_F(SaveFlowTest, WelcomeBackFromSixMinutesHoldsInputUntilAccepted) {
+    engine::Settings::SetInt("tutWelcome", 1);
+    RunIntoGame();
+    // The loading scene's frames count as time away too.
+    const TimeSpan loading = TimeSpan::FromTicks(TimeSpan::TicksPerSecond / 60 * (ServiceFrames + 1));
+    for (const auto& [away, shown] : {std::pair{TimeSpan::FromSeconds(359), false}, std::pair{TimeSpan::FromSeconds(360), true}}) {
+        Restart(away - loading);
+        ReturningPlayerMessage::ClearAll();
+        RunIntoGame();
+        SCOPED_TRACE(away.TotalSeconds());
+        ASSERT_EQ(Game::Session->IdleTimeElapsed(), away);
+        EXPECT_EQ(ReturningPlayerMessage::ShownCount(), shown ? 1 : 0);
+        WelcomeNotification& message = Notifications::Welcome();
+        EXPECT_EQ(message.Active(), shown);
+        if (!shown) continue;
+        EXPECT_EQ(message.timeElapsedText, "IDLE TIME: 6m");
+        EXPECT_EQ(PlayerInput::Current(), PlayerInput::LimitedState());
+        message.acceptButton.Raise();
+        EXPECT_FALSE(message.Active());
+        EXPECT_EQ(PlayerInput::Current(), PlayerInput::PlayState());
+    }
 }
