@@ -34,6 +34,7 @@ void ProgressionScripts::OnCreate() {
     Researches::Init();
     TileExploredHandler::SetDoExploreRewards(true);
     TreasureMaps::Create();
+    TreasureMaps::SetMarkerParent(&Object());
     ResearchCompletedHandler::Create();
     Objectives::Create();
 }

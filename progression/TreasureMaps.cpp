@@ -5,6 +5,7 @@
 #include "engine/RandomSource.h"
 #include "input/PlayerControls.h"
 #include "map/MapTile.h"
+#include "map/MarkedTileController.h"
 #include "persistence/Serializer.h"
 #include "persistence/VectorSerializer.h"
 #include "progression/Exploration.h"
@@ -29,6 +30,24 @@ void TreasureMaps::Create() {
     Map::SelectionChangedEvent.Remove(&markedTiles);
     Map::SelectionChangedEvent.Add(&markedTiles,
                                    [](const Map::SelectionEventArgs& args) { OnTileSelected(args); });
+}
+
+void TreasureMaps::SetMarkerParent(engine::SceneObject* parent) {
+    markerParent = parent ? parent->Ref() : engine::ObjectRef();
+    for (auto& [position, marker] : markedTiles)
+        if (!marker.object) Draw(marker);
+}
+
+void TreasureMaps::Draw(Marker& marker) {
+    engine::SceneObject* parent = markerParent.Get();
+    if (!parent) return;
+    MarkedTileController& controller = MarkedTileController::Create(*parent, marker.mapPosition);
+    marker.object = controller.Object().Ref();
+}
+
+void TreasureMaps::Erase(Marker& marker) {
+    if (engine::SceneObject* object = marker.object.Get()) object->Destroy();
+    marker.object = engine::ObjectRef();
 }
 
 void TreasureMaps::UseMap() {
@@ -87,16 +106,26 @@ void TreasureMaps::MarkTile(GridPos position) {
         marker.worldPosition = Vec3{at.x + offset.x, at.y + offset.y, at.z + offset.z};
     }
     marker.highlighted = !Exploration::IsExplored(position) && !Exploration::IsExplorable(position);
-    markedTiles[position] = marker;
+    auto it = markedTiles.find(position);
+    if (it != markedTiles.end()) Erase(it->second);
+    Marker& stored = markedTiles[position] = marker;
+    Draw(stored);
 }
 
 void TreasureMaps::UnmarkTile(GridPos position) {
-    markedTiles.erase(position);
+    auto it = markedTiles.find(position);
+    if (it == markedTiles.end()) return;
+    Erase(it->second);
+    markedTiles.erase(it);
 }
 
 void TreasureMaps::UpdateTileMarkers() {
-    for (auto& [position, marker] : markedTiles)
+    for (auto& [position, marker] : markedTiles) {
         marker.highlighted = !Exploration::IsExplored(position) && !Exploration::IsExplorable(position);
+        if (engine::SceneObject* object = marker.object.Get())
+            if (auto* controller = object->GetComponent<MarkedTileController>())
+                controller->UpdateHighlight();
+    }
 }
 
 void TreasureMaps::OnTileSelected(const Map::SelectionEventArgs& args) {
@@ -118,6 +147,8 @@ void TreasureMaps::Save(std::ostream& stream) {
 
 void TreasureMaps::Load(std::istream& stream) {
     auto positions = Serializer::DeserializeToList(stream, &VectorSerializer::DeserializeToV3Int);
+    for (auto& [position, marker] : markedTiles)
+        Erase(marker);
     markedTiles.clear();
     if (positions)
         for (const GridPos& position : *positions)
@@ -125,7 +156,10 @@ void TreasureMaps::Load(std::istream& stream) {
 }
 
 void TreasureMaps::ClearAll() {
+    for (auto& [position, marker] : markedTiles)
+        Erase(marker);
     markedTiles.clear();
+    markerParent = engine::ObjectRef();
     positionsInRange.clear();
     landPositions.clear();
     Map::SelectionChangedEvent.Remove(&markedTiles);

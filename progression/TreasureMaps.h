@@ -9,6 +9,7 @@
 
 #include "core/GridPos.h"
 #include "core/Vec.h"
+#include "engine/SceneObject.h"
 #include "map/Map.h"
 
 class MapTile;
@@ -21,6 +22,8 @@ class TreasureMaps {
         GridPos mapPosition;
         Vec3 worldPosition;
         bool highlighted = true;
+        // The marker drawn in the scene, when a scene holds the treasure maps.
+        engine::ObjectRef object;
     };
 
     static inline std::int32_t minDistance = 5;
@@ -30,6 +33,9 @@ class TreasureMaps {
     // The component's creation: registers the map's use action and listens to tile selection.
     static void Create();
     static bool Created() { return created; }
+    // The scene object the drawn markers hang under (the component's own); marks made before get their marker
+    // now.
+    static void SetMarkerParent(engine::SceneObject* parent);
 
     // Uses one "map": marks a treasure tile and centres the camera on it.
     static void UseMap();
@@ -47,7 +53,11 @@ class TreasureMaps {
     static void ClearAll();
 
   private:
+    static void Draw(Marker& marker);
+    static void Erase(Marker& marker);
+
     static inline bool created = false;
+    static inline engine::ObjectRef markerParent;
     static inline std::vector<GridPos> positionsInRange;
     static inline std::vector<MapTile*> landPositions;
     static inline std::map<GridPos, Marker> markedTiles;

@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "ProgressionFixture.h"
+#include "engine/Scene.h"
 #include "progression/FreeChest.h"
 #include "ui/BasicItemNotification.h"
 #include "ui/ChestOpenController.h"
@@ -234,4 +235,28 @@ TEST_F(ProgressionTest, TappingAnExploredMarkedTileGivesTheGoldChestOnce) {
     Map::ClearSelection(false);
     Map::Select(GridPos(0, 2));
     EXPECT_EQ(Inventory::GetCount("chest4"), 1);
+}
+
+TEST_F(ProgressionTest, MarksGetTheirDrawnMarkerOnceTheSceneHoldsTheTreasureMaps) {
+    SmallIsland();
+    TreasureMaps::MarkTile(GridPos(0, 4)); // loaded before the scene's component exists
+    EXPECT_FALSE(TreasureMaps::MarkedTiles().at(GridPos(0, 4)).object);
+    {
+        engine::Scene scene(1, "Test");
+        engine::SceneObject& scripts = scene.CreateObject("GameScripts", "GameScripts");
+        TreasureMaps::SetMarkerParent(&scripts);
+        engine::SceneObject* first = TreasureMaps::MarkedTiles().at(GridPos(0, 4)).object.Get();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->Parent(), &scripts);
+        TreasureMaps::MarkTile(GridPos(0, 2));
+        engine::SceneObject* second = TreasureMaps::MarkedTiles().at(GridPos(0, 2)).object.Get();
+        ASSERT_NE(second, nullptr);
+        TreasureMaps::UnmarkTile(GridPos(0, 2));
+        EXPECT_TRUE(second->Destroyed());
+        EXPECT_FALSE(first->Destroyed());
+    }
+    // The scene is gone: its markers read as none, and the marks themselves stay.
+    EXPECT_FALSE(TreasureMaps::MarkedTiles().at(GridPos(0, 4)).object);
+    TreasureMaps::MarkTile(GridPos(0, 3));
+    EXPECT_EQ(TreasureMaps::MarkedTiles().size(), 2u);
 }
