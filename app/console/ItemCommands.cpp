@@ -4,11 +4,18 @@
 #include "app/console/ConsoleText.h"
 #include "economy/ManualHarvest.h"
 #include "map/Map.h"
+#include "progression/Bonuses.h"
+#include "progression/Chests.h"
 #include "progression/FreeChest.h"
 #include "progression/Inventory.h"
+#include "progression/Items.h"
 #include "progression/ItemsData.h"
 #include "progression/Objective.h"
 #include "progression/Objectives.h"
+#include "ui/BasicItemNotification.h"
+#include "ui/BonusNotification.h"
+#include "ui/ChestOpenController.h"
+#include "ui/Notifications.h"
 
 using namespace ConsoleText;
 
@@ -45,6 +52,66 @@ SKERRY_CONSOLE_COMMAND("inventory", "inventory", [](const std::vector<std::strin
     for (const auto& [type, stack] : Inventory::AllItemStacks())
         out << "item " << TypeForOutput(type) << " " << Inventory::GetCount(type) << "\n";
     out << "items " << Inventory::TotalCount() << "\n";
+    return 0;
+});
+
+std::string RewardText(const Reward& reward) {
+    switch (reward.Type) {
+    case Reward::RewardType::Resources:
+        return TypeForOutput(reward.resourceReward.resource) + " " + Exact(reward.resourceReward.amount);
+    case Reward::RewardType::ExplorePoints: return "explore points " + std::to_string(reward.explorePointsReward);
+    case Reward::RewardType::Bonus: return "bonus " + TypeForOutput(reward.bonusItemType);
+    }
+    return "nothing";
+}
+
+// Through the messages the inventory opens, answered as the player answers them: a chest is opened at once and
+// its reward accepted when the opening lets the accept button be touched; a bonus goes to the chosen resource
+// where its button can be touched; a map is used.
+SKERRY_CONSOLE_COMMAND("use", "use ITEM [RESOURCE]", [](const std::vector<std::string>& args, std::ostream& out) {
+    ExpectCount(args, 1, 2, "use ITEM [RESOURCE]");
+    ConsoleSession::RequireGame();
+    const std::string type = TypeFromCommand(args[0]);
+    const ItemData* item = ItemsData::GetData(type);
+    if (!item) throw std::invalid_argument("unknown item '" + args[0] + "'");
+    if (Inventory::GetCount(type) <= 0) throw std::invalid_argument("no " + args[0] + " in the inventory");
+    switch (item->ItemClass()) {
+    case ItemData::Classification::Chest: {
+        if (args.size() != 1) throw std::invalid_argument("usage: use CHEST");
+        if (Chests::UsingChest()) throw std::invalid_argument("a chest is being opened already");
+        Chests::Use(type);
+        Chests::UnlockChest();
+        const std::optional<Reward> reward = Chests::ChestReward();
+        for (int frame = 0; frame < 600 && Chests::UsingChest(); ++frame) {
+            ChestOpenController::AcceptButtonTouch();
+            if (Chests::UsingChest()) ConsoleSession::Frames(1);
+        }
+        if (Chests::UsingChest()) throw std::runtime_error("the chest's reward could not be accepted");
+        out << "opened " << args[0] << (reward ? " reward " + RewardText(*reward) : std::string(" no reward")) << "\n";
+        return 0;
+    }
+    case ItemData::Classification::Bonus: {
+        if (args.size() != 2) throw std::invalid_argument("usage: use BONUS RESOURCE");
+        const std::string resource = TypeFromCommand(args[1]);
+        if (!Bonuses::CanApplyTo(resource, type))
+            throw std::invalid_argument(args[0] + " cannot be given to " + args[1]);
+        BonusNotification* message = Notifications::DisplayNotificationBonus(item);
+        if (!message) throw std::runtime_error("the bonus message did not open");
+        Bonuses::Use(type);
+        message->OnResourceSelect(resource);
+        out << "used " << args[0] << " on " << args[1] << "\n";
+        return 0;
+    }
+    case ItemData::Classification::Basic: {
+        if (args.size() != 1) throw std::invalid_argument("usage: use ITEM");
+        const int before = Inventory::GetCount(type);
+        Items::Select(type);
+        if (Items::SelectedItem() != item) throw std::invalid_argument(args[0] + " cannot be used");
+        Notifications::BasicItem().UseButtonTouch();
+        out << "used " << args[0] << (Inventory::GetCount(type) < before ? "" : " (given back)") << "\n";
+        return 0;
+    }
+    }
     return 0;
 });
 
