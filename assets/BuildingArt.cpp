@@ -408,7 +408,7 @@ std::vector<ArtImage> BuildingArt::SelectPieces() {
     std::vector<ArtImage> pieces;
     const auto& names = SelectPieceNames();
     Rgb gold = Rgb::Hex(0xffd24a);
-    // Which cell corners each piece joins, as (u, v) pairs in cell space; bright glowing strokes.
+    // Which cell corners each piece joins, as (u, v) pairs in cell space; glowing strokes.
     const std::vector<std::vector<std::pair<double, double>>> strokes{
         {},                                     // floor: a translucent fill instead
         {{1, 0.15}, {1, 1}, {0.15, 1}},         // north: around the top corner
@@ -423,24 +423,27 @@ std::vector<ArtImage> BuildingArt::SelectPieces() {
         if (i == 0) {
             p.Fill({p.Project(0, 0), p.Project(1, 0), p.Project(1, 1), p.Project(0, 1)}, gold, 0.25, false);
         } else {
-            // Posts rising at the stroke's corners make the highlight readable over buildings.
-            for (int pass = 0; pass < 2; ++pass) {
+            for (int pass = 0; pass < 3; ++pass) {
                 cairo_new_path(p.Cr());
                 for (std::size_t k = 0; k < strokes[i].size(); ++k) {
                     auto [u, v] = strokes[i][k];
-                    u = 0.03 + u * 0.94;
-                    v = 0.03 + v * 0.94;
+                    u = 0.05 + u * 0.9;
+                    v = 0.05 + v * 0.9;
                     Pt q = p.Project(u, v, 0.0);
                     if (k == 0)
                         cairo_move_to(p.Cr(), q.x, q.y);
                     else
                         cairo_line_to(p.Cr(), q.x, q.y);
                 }
-                cairo_set_line_width(p.Cr(), pass == 0 ? 14.0 : 5.0);
+                // A wide soft glow, a golden band and a bright core.
+                const double widths[] = {26.0, 11.0, 4.0};
+                cairo_set_line_width(p.Cr(), widths[pass]);
                 if (pass == 0)
-                    p.SetColor(gold, 0.3);
+                    p.SetColor(gold, 0.25);
+                else if (pass == 1)
+                    p.SetColor(gold, 0.95);
                 else
-                    p.SetColor(Rgb::Hex(0xfff3c4), 1.0);
+                    p.SetColor(Rgb::Hex(0xfffbe6), 1.0);
                 cairo_stroke(p.Cr());
             }
         }
