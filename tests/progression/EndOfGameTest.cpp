@@ -17,7 +17,9 @@ class EndOfGameTest : public ProgressionTest {
   protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        folder = std::filesystem::path(SKERRY_BINARY_DIR) / "progression-settings";
+        // ctest runs the tests in parallel processes: each gets a folder of its own.
+        folder = std::filesystem::path(SKERRY_BINARY_DIR) / "progression-settings" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Platform::SetPersistentDataPath(folder);
