@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <utility>
 #include <stdexcept>
 
+#include "app/console/ConsoleCommands.h"
 #include "app/console/ConsoleSession.h"
 #include "app/console/ConsoleText.h"
 #include "app/console/PlayRules.h"
@@ -23,7 +25,13 @@
 #include "map/Map.h"
 #include "map/MapTile.h"
 #include "persistence/IdleTime.h"
+#include "progression/Bonuses.h"
 #include "progression/Exploration.h"
+#include "progression/FreeChest.h"
+#include "progression/Inventory.h"
+#include "progression/ItemsData.h"
+#include "progression/Objective.h"
+#include "progression/Objectives.h"
 #include "progression/Researches.h"
 #include "progression/ResearchesData.h"
 #include "worldgen/World.h"
@@ -300,6 +308,65 @@ void Autoplay::AssignWorkers() {
         }
 }
 
+// Runs a console command as typed; its output goes to the trace. False when the command refused.
+bool Autoplay::RunCommand(const std::string& line) {
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    for (std::string word; words >> word;) tokens.push_back(word);
+    const ::Command* command = ConsoleCommands::Find(tokens.front());
+    std::ostringstream out;
+    bool done = false;
+    try {
+        done = command && command->run(std::vector<std::string>(tokens.begin() + 1, tokens.end()), out) == 0;
+    } catch (const std::exception&) {
+        done = false;
+    }
+    if (done) {
+        std::string text = out.str();
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        Trace(text);
+    }
+    return done;
+}
+
+// Objectives claimed, the free chest taken, chests opened and bonuses spent on what holds the bot up most.
+bool Autoplay::TryItems() {
+    bool acted = false;
+    for (int slot = 0; slot < 2; ++slot) {
+        const Objective* objective = Objectives::Slot(slot);
+        if (!objective || !objective->IsComplete()) continue;
+        const std::string description = objective->Description();
+        if (RunCommand(fmt::format("claim {0}", slot))) {
+            Milestone("objective " + description);
+            acted = true;
+        }
+    }
+    if (FreeChest::Available() && RunCommand("freechest")) acted = true;
+    const auto stacks = Inventory::AllItemStacks();
+    for (const auto& [type, stack] : stacks) {
+        const ItemData* item = ItemsData::GetData(type);
+        if (!item) continue;
+        if (item->ItemClass() == ItemData::Classification::Chest) {
+            while (Inventory::GetCount(type) > 0 && RunCommand("use " + TypeForOutput(type))) acted = true;
+        } else if (item->ItemClass() == ItemData::Classification::Bonus) {
+            std::string name;
+            const auto need = Bottleneck(Goal(name));
+            std::vector<std::string> choices;
+            if (need) choices.push_back(*need);
+            for (const std::string& r : Bonuses::OfferedResources()) choices.push_back(r);
+            for (const std::string& resource : choices)
+                if (Bonuses::CanApplyTo(resource, type) &&
+                    RunCommand("use " + TypeForOutput(type) + " " + TypeForOutput(resource))) {
+                    acted = true;
+                    break;
+                }
+        } else if (RunCommand("use " + TypeForOutput(type))) {
+            acted = true;
+        }
+    }
+    return acted;
+}
+
 void Autoplay::RaiseIdleBudget() {
     while (!IdleTime::IdleTimeMaxed()) {
         IdleTime::IncreaseLevel();
@@ -312,7 +379,8 @@ void Autoplay::Act() {
     for (int round = 0; round < 50; ++round) {
         if (Launched()) return;
         AssignWorkers();
-        bool acted = TryExplore();
+        bool acted = TryItems();
+        acted = TryExplore() || acted;
         acted = TryResearch() || acted;
         acted = TryLaunch() || acted;
         if (!Launched()) acted = TryBuildSomething() || acted;

@@ -1,7 +1,8 @@
 // The playing bot: a new game played through the console's own rules with a simple, honest strategy, printing
 // a timeline of milestones and the time to the first launch (or why it stopped).
 //
-// The strategy, every ten seconds of play: raise the idle budget; keep a tenth of the workforce exploring while
+// The strategy, every ten seconds of play: raise the idle budget; claim complete objectives, take the free chest,
+// open chests and spend bonuses on the resource that holds it up most (through the console's own commands); keep a tenth of the workforce exploring while
 // anything can be explored and explore the explorable tile nearest the start; buy the next research of the tree
 // when affordable; build the launch pad once it can be built; otherwise build or upgrade producers, first of
 // any resource that is running down, then of the resource that holds up the next goal the longest (the launch
@@ -51,6 +52,8 @@ private:
     void Act();
     void RaiseIdleBudget();
     void AssignWorkers();
+    bool RunCommand(const std::string& line);
+    bool TryItems();
     bool TryExplore();
     bool TryResearch();
     bool TryLaunch();

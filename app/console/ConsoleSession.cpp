@@ -21,6 +21,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
+#include "input/MapPresentation.h"
 #include "map/Map.h"
 #include "persistence/Game.h"
 #include "persistence/IdleTime.h"
@@ -29,6 +30,7 @@
 #include "progression/FreeChest.h"
 #include "progression/Inventory.h"
 #include "progression/Objectives.h"
+#include "progression/ProgressionScripts.h"
 #include "progression/Researches.h"
 #include "ui/Notifications.h"
 #include "ui/TutorialHandler.h"
@@ -79,7 +81,11 @@ void ConsoleSession::Prepare(const std::optional<std::filesystem::path>& dataDir
         *output << (isError ? "log error: " : "log: ") << line << "\n";
     });
     engine::Settings::Reload();
+    // The game scene as the game puts it together: the session's own objects, the map's drawing and controls,
+    // and the progression scripts.
     Scenes::RegisterAll();
+    MapPresentation::Register();
+    ProgressionScripts::Register();
 }
 
 void ConsoleSession::Finish() {

@@ -15,6 +15,8 @@
 #include "ui/BasicItemNotification.h"
 #include "ui/BonusNotification.h"
 #include "ui/ChestOpenController.h"
+#include "ui/ItemPickupAnimationController.h"
+#include "ui/panel_ObjectiveController.h"
 #include "ui/Notifications.h"
 
 using namespace ConsoleText;
@@ -123,6 +125,27 @@ SKERRY_CONSOLE_COMMAND("freechest", "freechest", [](const std::vector<std::strin
         throw std::invalid_argument(fmt::format("the free chest comes back in {0} s", Exact(FreeChest::TimeLeft())));
     FreeChest::GiveChest();
     out << "free chest taken, next in " << Exact(FreeChest::TimeLeft()) << " s\n";
+    return 0;
+});
+
+// The objectives menu's claim button, shown on a complete objective: the slot takes its next task and the
+// claimed one's reward is paid; reward items fly to the inventory tab and are counted once they arrive.
+SKERRY_CONSOLE_COMMAND("claim", "claim SLOT", [](const std::vector<std::string>& args, std::ostream& out) {
+    ExpectCount(args, 1, "claim SLOT");
+    ConsoleSession::RequireGame();
+    const int slot = ParseInt<int>(args[0], "SLOT");
+    if (slot < 0 || slot > 1) throw std::invalid_argument("SLOT is 0 or 1");
+    Objective* objective = Objectives::Slot(slot);
+    if (!objective || objective->Model().TaskType() == Objective::Task::None)
+        throw std::invalid_argument(fmt::format("slot {0} has no objective", slot));
+    if (!objective->IsComplete()) throw std::invalid_argument(fmt::format("objective {0} is not complete", slot));
+    const std::string reward = panel_ObjectiveController::RewardText(objective->Model());
+    panel_ObjectiveController panel(slot);
+    panel.SetObjective(objective);
+    panel.OnClaimButtonTouch();
+    for (int frame = 0; frame < 600 && !ItemPickupAnimationController::Flights().empty(); ++frame)
+        ConsoleSession::Frames(1);
+    out << "claimed " << slot << " reward " << reward << "\n";
     return 0;
 });
 
