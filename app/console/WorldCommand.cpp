@@ -3,6 +3,10 @@
 #include <cstdint>
 
 #include "app/console/ConsoleCommands.h"
+#include "app/console/ConsoleSession.h"
+#include "map/Map.h"
+#include "progression/Exploration.h"
+#include "worldgen/World.h"
 #include "worldgen/WorldDump.h"
 
 namespace {
@@ -14,7 +18,16 @@ SKERRY_CONSOLE_COMMAND("world", "world SEED", [](const std::vector<std::string>&
         out << "error: usage: world SEED (SEED a whole number from 0 to 4294967295)\n";
         return 1;
     }
+    // The dump grows the world on the map the game plays on.
+    if (ConsoleSession::Running()) {
+        out << "error: world SEED draws on the game's map: close the game first\n";
+        return 1;
+    }
     out << WorldDump::Generate(seed);
+    // A game started next finds the empty map of a fresh process.
+    Map::ClearAll();
+    Exploration::ClearAll();
+    World::ClearAll();
     return 0;
 });
 } // namespace
