@@ -1,13 +1,11 @@
 #include "economy/BuildingsData.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/DataTable.h"
 #include "core/DesignerData.h"
 #include "economy/ResourcesData.h"
 
@@ -22,9 +20,7 @@ Table& TheTable() {
     return table;
 }
 
-[[noreturn]] void Fail(const std::string& source, const std::string& entry, const std::string& what) {
-    throw std::runtime_error(fmt::format("{0}: {1}: {2}", source, entry, what));
-}
+using DataTable::Fail;
 
 std::vector<Stock> ReadStocks(const nlohmann::json& entry, const char* field, const std::string& source,
                               const std::string& label) {
@@ -41,18 +37,11 @@ std::vector<Stock> ReadStocks(const nlohmann::json& entry, const char* field, co
 }
 
 Table Parse(const std::string& text, const std::string& source) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        Fail(source, "file", fmt::format("not valid JSON ({0})", e.what()));
-    }
-    if (!root.is_object() || !root.contains("buildings") || !root["buildings"].is_array())
-        Fail(source, "file", "expected an object with a \"buildings\" list");
+    const nlohmann::json list = DataTable::ParseList(text, source, "buildings");
 
     Table table;
     std::size_t position = 0;
-    for (const auto& entry : root["buildings"]) {
+    for (const auto& entry : list) {
         std::string label = fmt::format("entry {0}", position++);
         if (!entry.is_object()) Fail(source, label, "not an object");
         if (entry.contains("type") && entry["type"].is_string()) label = entry["type"].get<std::string>();
@@ -97,11 +86,7 @@ void BuildingsData::LoadFromText(const std::string& text, const std::string& sou
 }
 
 void BuildingsData::LoadFromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file.string(), "file", "cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    LoadFromText(text.str(), file.string());
+    LoadFromText(DataTable::ReadFile(file), file.string());
 }
 
 void BuildingsData::Init() {

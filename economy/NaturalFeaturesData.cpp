@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/DataTable.h"
 #include "core/DesignerData.h"
 
 namespace {
@@ -43,19 +43,9 @@ void EnsureLoaded() {
 
 void NaturalFeaturesData::Load(const std::string& path) {
     const std::string file = std::filesystem::path(path).filename().string();
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read (looked for {})", file, path));
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(fmt::format("{}: not valid JSON: {}", file, e.what()));
-    }
-    if (!json.is_object() || !json.contains("features") || !json["features"].is_array())
-        throw std::runtime_error(fmt::format("{}: expected an object with a \"features\" list", file));
     std::vector<NaturalFeature> features;
     std::size_t i = 0;
-    for (const auto& entry : json["features"]) {
+    for (const auto& entry : DataTable::ReadListFile(path, "features")) {
         try {
             NaturalFeature f;
             f.type = entry.at("type").get<std::string>();

@@ -1,13 +1,11 @@
 #include "economy/ResourcesData.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/DataTable.h"
 #include "core/DesignerData.h"
 #include "economy/ResourcePool.h"
 
@@ -22,9 +20,7 @@ Table& TheTable() {
     return table;
 }
 
-[[noreturn]] void Fail(const std::string& source, const std::string& entry, const std::string& what) {
-    throw std::runtime_error(fmt::format("{0}: {1}: {2}", source, entry, what));
-}
+using DataTable::Fail;
 
 // Depth-first walk of the component graph; a grey node met again closes a cycle.
 void CheckNoCycle(const Table& table, std::size_t at, std::vector<int>& state, const std::string& source) {
@@ -41,18 +37,11 @@ void CheckNoCycle(const Table& table, std::size_t at, std::vector<int>& state, c
 }
 
 Table Parse(const std::string& text, const std::string& source) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        Fail(source, "file", fmt::format("not valid JSON ({0})", e.what()));
-    }
-    if (!root.is_object() || !root.contains("resources") || !root["resources"].is_array())
-        Fail(source, "file", "expected an object with a \"resources\" list");
+    const nlohmann::json list = DataTable::ParseList(text, source, "resources");
 
     Table table;
     std::size_t position = 0;
-    for (const auto& entry : root["resources"]) {
+    for (const auto& entry : list) {
         const std::string label = fmt::format("entry {0}", position++);
         if (!entry.is_object()) Fail(source, label, "not an object");
         Resource r;
@@ -96,11 +85,7 @@ void ResourcesData::LoadFromText(const std::string& text, const std::string& sou
 }
 
 void ResourcesData::LoadFromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file.string(), "file", "cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    LoadFromText(text.str(), file.string());
+    LoadFromText(DataTable::ReadFile(file), file.string());
 }
 
 bool ResourcesData::IsLoaded() { return TheTable().loaded; }

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/DataTable.h"
 #include "core/DesignerData.h"
 
 namespace {
@@ -47,19 +47,9 @@ void MapTilesData::Init() {
 
 void MapTilesData::Load(const std::string& path) {
     const std::string file = std::filesystem::path(path).filename().string();
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read (looked for {})", file, path));
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(fmt::format("{}: not valid JSON: {}", file, e.what()));
-    }
-    if (!json.is_object() || !json.contains("terrain") || !json["terrain"].is_array())
-        throw std::runtime_error(fmt::format("{}: expected an object with a \"terrain\" list", file));
     std::vector<MapTile::Data> records;
     std::size_t i = 0;
-    for (const auto& entry : json["terrain"]) {
+    for (const auto& entry : DataTable::ReadListFile(path, "terrain")) {
         try {
             MapTile::Data d;
             d.type = entry.at("type").get<std::string>();

@@ -1,51 +1,11 @@
 #include "progression/TableReader.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "economy/ResourcesData.h"
 
 namespace TableReader {
-
-void Fail(const std::string& source, const std::string& entry, const std::string& what) {
-    throw std::runtime_error(fmt::format("{0}: {1}: {2}", source, entry, what));
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file.string(), "file", "cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-nlohmann::json ParseObject(const std::string& text, const std::string& source) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        Fail(source, "file", fmt::format("not valid JSON ({0})", e.what()));
-    }
-    if (!root.is_object()) Fail(source, "file", "expected an object");
-    return root;
-}
-
-nlohmann::json ParseList(const std::string& text, const std::string& source, const std::string& listKey) {
-    nlohmann::json root = ParseObject(text, source);
-    if (!root.contains(listKey) || !root[listKey].is_array())
-        Fail(source, "file", fmt::format("expected an object with a \"{0}\" list", listKey));
-    return root[listKey];
-}
-
-std::string Label(const nlohmann::json& entry, std::size_t position) {
-    if (entry.is_object() && entry.contains("type") && entry["type"].is_string())
-        return entry["type"].get<std::string>();
-    return fmt::format("entry {0}", position);
-}
 
 Stock ReadStock(const nlohmann::json& value, const std::string& source, const std::string& label) {
     Stock stock;

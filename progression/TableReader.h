@@ -1,5 +1,5 @@
-// Shared steps of reading the progression tables in data/: data errors name the file, the entry and the
-// fault.
+// Shared steps of reading the progression tables in data/: stocks and resource modifiers, with data errors
+// that name the file, the entry and the fault.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -8,22 +8,18 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/DataTable.h"
 #include "economy/ResourceModifier.h"
 #include "economy/Stock.h"
 
 namespace TableReader {
 
-[[noreturn]] void Fail(const std::string& source, const std::string& entry, const std::string& what);
-
-std::string ReadFile(const std::filesystem::path& file);
-
-// Parses the text and returns its list under `listKey` (an array, else a data error).
-nlohmann::json ParseList(const std::string& text, const std::string& source, const std::string& listKey);
-// Same for a whole object, for tables with several lists.
-nlohmann::json ParseObject(const std::string& text, const std::string& source);
-
-// "entry N", or the entry's "type" when it has a string one.
-std::string Label(const nlohmann::json& entry, std::size_t position);
+// The generic steps, under the names the progression tables call them by.
+using DataTable::Fail;
+using DataTable::Label;
+using DataTable::ParseList;
+using DataTable::ParseObject;
+using DataTable::ReadFile;
 
 // A list of {"type", "amount"} objects naming known resources with non-negative amounts.
 std::vector<Stock> ReadStocks(const nlohmann::json& entry, const char* field, const std::string& source,
