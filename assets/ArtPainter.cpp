@@ -47,6 +47,21 @@ Pt ArtPainter::Project(double u, double v, double h) const {
 
 void ArtPainter::SetColor(Rgb c, double alpha) const { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+namespace {
+void AddStop(cairo_pattern_t* grad, double offset, Rgb c) {
+    cairo_pattern_add_color_stop_rgb(grad, offset, c.r, c.g, c.b);
+}
+} // namespace
+
+void ArtPainter::FillShaded(cairo_pattern_t* grad, Rgb outline, double outlineAlpha, double lineWidth) const {
+    cairo_set_source(cr, grad);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(grad);
+    SetColor(outline, outlineAlpha);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
 void ArtPainter::Polygon(const std::vector<Pt>& points) const {
     cairo_new_path(cr);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -77,15 +92,9 @@ void ArtPainter::Box(double u0, double v0, double u1, double v1, double h0, doub
         Polygon(pts);
         double top = std::min(pts[2].y, pts[3].y), bottom = std::max(pts[0].y, pts[1].y);
         cairo_pattern_t* grad = cairo_pattern_create_linear(0, top, 0, bottom);
-        cairo_pattern_add_color_stop_rgb(grad, 0, col.r, col.g, col.b);
-        Rgb low = col.Shade(0.86f);
-        cairo_pattern_add_color_stop_rgb(grad, 1, low.r, low.g, low.b);
-        cairo_set_source(cr, grad);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(grad);
-        SetColor(col.Shade(0.5f), 0.5);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
+        AddStop(grad, 0, col);
+        AddStop(grad, 1, col.Shade(0.86f));
+        FillShaded(grad, col.Shade(0.5f), 0.5, 1.4);
     };
     face({Project(u0, v0, h0), Project(u0, v1, h0), Project(u0, v1, h1), Project(u0, v0, h1)}, c.Shade(LeftLight));
     face({Project(u0, v0, h0), Project(u1, v0, h0), Project(u1, v0, h1), Project(u0, v0, h1)}, c.Shade(RightLight));
@@ -130,16 +139,10 @@ void ArtPainter::Cylinder(double cu, double cv, double radius, double h0, double
     cairo_line_to(cr, base.x + rx, top.y);
     cairo_close_path(cr);
     cairo_pattern_t* grad = cairo_pattern_create_linear(base.x - rx, 0, base.x + rx, 0);
-    Rgb l = c.Shade(0.95f), m = c.Shade(0.8f), d = c.Shade(0.55f);
-    cairo_pattern_add_color_stop_rgb(grad, 0, m.r, m.g, m.b);
-    cairo_pattern_add_color_stop_rgb(grad, 0.3, l.r, l.g, l.b);
-    cairo_pattern_add_color_stop_rgb(grad, 1, d.r, d.g, d.b);
-    cairo_set_source(cr, grad);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(grad);
-    SetColor(c.Shade(0.45f), 0.5);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    AddStop(grad, 0, c.Shade(0.8f));
+    AddStop(grad, 0.3, c.Shade(0.95f));
+    AddStop(grad, 1, c.Shade(0.55f));
+    FillShaded(grad, c.Shade(0.45f), 0.5, 1.4);
     cairo_save(cr);
     cairo_translate(cr, top.x, top.y);
     cairo_scale(cr, rx, ry);
@@ -166,16 +169,10 @@ void ArtPainter::Cone(double cu, double cv, double radius, double h0, double h1,
     cairo_restore(cr);
     cairo_close_path(cr);
     cairo_pattern_t* grad = cairo_pattern_create_linear(base.x - rx, 0, base.x + rx, 0);
-    Rgb l = c.Shade(1.1f), m = c.Shade(0.9f), d = c.Shade(0.58f);
-    cairo_pattern_add_color_stop_rgb(grad, 0, m.r, m.g, m.b);
-    cairo_pattern_add_color_stop_rgb(grad, 0.35, l.r, l.g, l.b);
-    cairo_pattern_add_color_stop_rgb(grad, 1, d.r, d.g, d.b);
-    cairo_set_source(cr, grad);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(grad);
-    SetColor(c.Shade(0.4f), 0.55);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    AddStop(grad, 0, c.Shade(0.9f));
+    AddStop(grad, 0.35, c.Shade(1.1f));
+    AddStop(grad, 1, c.Shade(0.58f));
+    FillShaded(grad, c.Shade(0.4f), 0.55, 1.3);
 }
 
 void ArtPainter::Ball(double cu, double cv, double h, double radius, Rgb c) const {
@@ -186,16 +183,10 @@ void ArtPainter::Ball(double cu, double cv, double h, double radius, Rgb c) cons
     cairo_arc(cr, centre.x, centre.y, r, 0, 2 * std::numbers::pi);
     cairo_pattern_t* grad =
         cairo_pattern_create_radial(centre.x - r * 0.4, centre.y - r * 0.45, r * 0.1, centre.x, centre.y, r * 1.05);
-    Rgb l = c.Shade(1.22f), m = c, d = c.Shade(0.6f);
-    cairo_pattern_add_color_stop_rgb(grad, 0, l.r, l.g, l.b);
-    cairo_pattern_add_color_stop_rgb(grad, 0.55, m.r, m.g, m.b);
-    cairo_pattern_add_color_stop_rgb(grad, 1, d.r, d.g, d.b);
-    cairo_set_source(cr, grad);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(grad);
-    SetColor(c.Shade(0.4f), 0.5);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    AddStop(grad, 0, c.Shade(1.22f));
+    AddStop(grad, 0.55, c);
+    AddStop(grad, 1, c.Shade(0.6f));
+    FillShaded(grad, c.Shade(0.4f), 0.5, 1.3);
 }
 
 void ArtPainter::Shadow(double cu, double cv, double rx, double ry, double alpha) const {

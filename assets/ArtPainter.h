@@ -69,6 +69,9 @@ public:
     ArtImage Finish(std::string name);
 
 private:
+    // Fills the current path with the gradient (and frees it), then strokes the path in the outline colour.
+    void FillShaded(cairo_pattern_t* grad, Rgb outline, double outlineAlpha, double lineWidth) const;
+
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     int width = 0;
