@@ -261,41 +261,29 @@ void Island::CreateMapTiles() {
         }
     }
 
-    {
-        const auto count = static_cast<std::int32_t>(stones.size());
-        const std::int32_t mountainCount = islandData.MountainCount();
-        if (mountainCount >= 1 && mountainCount < count) {
-            std::vector<std::int32_t> usedIndices;
-            for (std::int32_t placed = 0; placed < mountainCount; ++placed) {
-                std::int32_t h;
-                do {
-                    h = gen.GetRandomIntFromCell(P, 0, count - 1, i++);
-                } while (std::find(usedIndices.begin(), usedIndices.end(), h) != usedIndices.end());
-                PutFeature(stones[static_cast<std::size_t>(h)], "mountain");
-                usedIndices.push_back(h);
-            }
+    // `wanted` features on distinct cells drawn from `cells`, when fewer are wanted than there are cells.
+    const auto placeOnDistinct = [&](const std::vector<GridPos>& cells, std::int32_t wanted,
+                                     const char* feature) {
+        const auto count = static_cast<std::int32_t>(cells.size());
+        if (wanted < 1 || wanted >= count) return;
+        std::vector<std::int32_t> usedIndices;
+        for (std::int32_t placed = 0; placed < wanted; ++placed) {
+            std::int32_t h;
+            do {
+                h = gen.GetRandomIntFromCell(P, 0, count - 1, i++);
+            } while (std::find(usedIndices.begin(), usedIndices.end(), h) != usedIndices.end());
+            PutFeature(cells[static_cast<std::size_t>(h)], feature);
+            usedIndices.push_back(h);
         }
-    }
+    };
 
-    {
-        std::vector<GridPos> O = grasses;
-        O.insert(O.end(), dirts.begin(), dirts.end());
-        O.insert(O.end(), sands.begin(), sands.end());
-        for (const GridPos& p : startArea) RemoveFirst(O, p);
-        for (std::int32_t h : U)
-            if (h >= 0 && h < C_count) RemoveFirst(O, C[static_cast<std::size_t>(h)]);
-        const auto count = static_cast<std::int32_t>(O.size());
-        const std::int32_t oilCount = islandData.OilCount();
-        if (oilCount >= 1 && oilCount < count) {
-            std::vector<std::int32_t> usedIndices;
-            for (std::int32_t placed = 0; placed < oilCount; ++placed) {
-                std::int32_t h;
-                do {
-                    h = gen.GetRandomIntFromCell(P, 0, count - 1, i++);
-                } while (std::find(usedIndices.begin(), usedIndices.end(), h) != usedIndices.end());
-                PutFeature(O[static_cast<std::size_t>(h)], "deposit");
-                usedIndices.push_back(h);
-            }
-        }
-    }
+    placeOnDistinct(stones, islandData.MountainCount(), "mountain");
+
+    std::vector<GridPos> O = grasses;
+    O.insert(O.end(), dirts.begin(), dirts.end());
+    O.insert(O.end(), sands.begin(), sands.end());
+    for (const GridPos& p : startArea) RemoveFirst(O, p);
+    for (std::int32_t h : U)
+        if (h >= 0 && h < C_count) RemoveFirst(O, C[static_cast<std::size_t>(h)]);
+    placeOnDistinct(O, islandData.OilCount(), "deposit");
 }
