@@ -132,17 +132,8 @@ public:
     static auto DeserializeToList(std::istream& stream, ElementReader byteConverter) {
         using T = ReadType<ElementReader>;
         using Result = std::conditional_t<std::is_void_v<List>, std::vector<T>, List>;
-        auto lock = Lock();
-        std::optional<Result> result;
-        if (DeserializeToBool(stream)) return result;
-        const std::int32_t count = ReadCount(stream);
-        result.emplace();
-        if constexpr (requires(Result& r) { r.reserve(std::size_t{}); }) result->reserve(ReserveFor(stream, count));
-        for (std::int32_t i = 0; i < count; ++i) {
-            ExpectElement(stream, i, count);
-            result->push_back(byteConverter(stream));
-        }
-        return result;
+        return DeserializeElements<Result>(stream, byteConverter,
+                                           [](Result& r, auto&& e) { r.push_back(std::forward<decltype(e)>(e)); });
     }
 
     // Duplicates in the data are dropped silently, as a set does.
@@ -150,17 +141,8 @@ public:
     static auto DeserializeToHashSet(std::istream& stream, ElementReader byteConverter) {
         using T = ReadType<ElementReader>;
         using Result = std::conditional_t<std::is_void_v<Set>, std::unordered_set<T>, Set>;
-        auto lock = Lock();
-        std::optional<Result> result;
-        if (DeserializeToBool(stream)) return result;
-        const std::int32_t count = ReadCount(stream);
-        result.emplace();
-        if constexpr (requires(Result& r) { r.reserve(std::size_t{}); }) result->reserve(ReserveFor(stream, count));
-        for (std::int32_t i = 0; i < count; ++i) {
-            ExpectElement(stream, i, count);
-            result->insert(byteConverter(stream));
-        }
-        return result;
+        return DeserializeElements<Result>(stream, byteConverter,
+                                           [](Result& r, auto&& e) { r.insert(std::forward<decltype(e)>(e)); });
     }
 
     template <class Dictionary = void, class KeyReader, class ValueReader>
@@ -223,6 +205,24 @@ private:
     static std::size_t ReserveFor(std::istream& stream, std::int32_t count);
     // Fails when the stream has ended before element `index` of `count`.
     static void ExpectElement(std::istream& stream, std::int32_t index, std::int32_t count);
+
+    // The read shared by lists and sets: none (the "null" flag), or a count and the elements, each put in
+    // by `add(result, element)`.
+    template <class Result, class ElementReader, class Add>
+    static std::optional<Result> DeserializeElements(std::istream& stream, ElementReader& byteConverter,
+                                                     Add add) {
+        auto lock = Lock();
+        std::optional<Result> result;
+        if (DeserializeToBool(stream)) return result;
+        const std::int32_t count = ReadCount(stream);
+        result.emplace();
+        if constexpr (requires(Result& r) { r.reserve(std::size_t{}); }) result->reserve(ReserveFor(stream, count));
+        for (std::int32_t i = 0; i < count; ++i) {
+            ExpectElement(stream, i, count);
+            add(*result, byteConverter(stream));
+        }
+        return result;
+    }
 };
 
 } // namespace Corvex::Serialization
