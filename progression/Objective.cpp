@@ -293,7 +293,8 @@ void Objective::RefreshExploration() {
         progress = 1.0f;
         return;
     }
-    const std::int32_t a = model.Count() + e - targetCount;
+    // 64-bit: a target read from a damaged save may lie anywhere in the int range.
+    const std::int64_t a = std::int64_t{model.Count()} + e - targetCount;
     statusMessage = fmt::format("{0}/{1}", a, model.Count());
     progress = Fraction(a, model.Count());
 }
