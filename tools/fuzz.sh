@@ -26,7 +26,8 @@ pids=()
 for target in user_data game_data; do
   mkdir -p "$work/$target" "$work/$target-crashes"
   cp fuzz/corpus/"$target"/* "$work/$target"/ 2>/dev/null || true
-  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -timeout=60 -rss_limit_mb=2048 \
+  # A fixed seed makes a CI run repeat (a prefix of) the run made before the change was submitted.
+  "$build/fuzz/fuzz_$target" -seed="${SKERRY_FUZZ_SEED:-1}" -max_total_time="$seconds" -max_len=4096 -timeout=60 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/$target-crashes/" "$work/$target" >"$work/$target.log" 2>&1 &
   pids+=("$!")
 done
