@@ -370,7 +370,7 @@ bool Autoplay::TryItems() {
 void Autoplay::RaiseIdleBudget() {
     while (!IdleTime::IdleTimeMaxed()) {
         IdleTime::IncreaseLevel();
-        Milestone(fmt::format("idle budget {0} h", IdleTime::AvailableIdleTime().TotalHours()));
+        Trace(fmt::format("idle budget {0} h", IdleTime::AvailableIdleTime().TotalHours()));
     }
 }
 
