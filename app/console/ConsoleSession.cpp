@@ -172,6 +172,7 @@ void ConsoleSession::ClearProcess() {
 
 void ConsoleSession::Step(float frameSeconds) {
     engine::Clock::Advance(ClockSpan(frameSeconds));
+    // A loop of this frame's length; it holds no state the console needs between frames (no scripted touches).
     engine::headless::HeadlessLoop loop(frameSeconds);
     loop.Step();
     if (SceneController::SceneInitialized()) gameSeconds += frameSeconds;

@@ -3,7 +3,6 @@
 // returns "" when the panel would offer the action, else why not, for the player to read.
 #pragma once
 #include <string>
-
 #include <vector>
 
 #include "core/GridPos.h"
