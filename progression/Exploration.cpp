@@ -1,7 +1,7 @@
 #include "progression/Exploration.h"
 
 #include <cmath>
-#include <deque>
+#include <stdexcept>
 
 #include "map/Map.h"
 #include "map/MapUtility.h"
@@ -14,7 +14,98 @@
 using Corvex::Serialization::Serializer;
 using Corvex::Serialization::Vectors::VectorSerializer;
 
+static_assert(ExploreDistances::MinCoordinate == Map::MinCoordinate &&
+              ExploreDistances::MinCoordinate + ExploreDistances::Side - 1 == Map::MaxCoordinate);
+
+std::int32_t* ExploreDistances::FindOther(GridPos position) {
+    auto it = others.find(position);
+    return it == others.end() ? nullptr : &it->second;
+}
+
+std::int32_t& ExploreDistances::at(GridPos position) {
+    if (std::int32_t* distance = Find(position)) return *distance;
+    throw std::out_of_range("ExploreDistances::at: the position has no distance");
+}
+
+const std::int32_t& ExploreDistances::at(GridPos position) const {
+    return const_cast<ExploreDistances*>(this)->at(position);
+}
+
+std::size_t ExploreDistances::erase(GridPos position) {
+    const int slot = SquareIndex(position);
+    if (slot < 0) return others.erase(position);
+    const auto s = static_cast<std::size_t>(slot);
+    if (!present[s]) return 0;
+    present[s] = 0;
+    --squareCount;
+    return 1;
+}
+
+void ExploreDistances::clear() {
+    if (squareCount != 0) present.fill(0);
+    squareCount = 0;
+    others.clear();
+}
+
+std::size_t ExploreDistances::NextPresent(std::size_t slot) const {
+    while (slot < Cells && !present[slot])
+        ++slot;
+    return slot;
+}
+
+ExploreDistances::const_iterator ExploreDistances::begin() const {
+    return const_iterator(this, squareCount == 0 ? Cells : NextPresent(0), others.begin());
+}
+
+ExploreDistances::const_iterator ExploreDistances::end() const {
+    return const_iterator(this, Cells, others.end());
+}
+
+bool ExploreDistances::const_iterator::AtSquare() const {
+    return slot < Cells && (other == table->others.end() || SquarePosition(slot) < other->first);
+}
+
+ExploreDistances::value_type ExploreDistances::const_iterator::operator*() const {
+    if (AtSquare()) return value_type{SquarePosition(slot), table->distances[slot]};
+    return *other;
+}
+
+ExploreDistances::const_iterator& ExploreDistances::const_iterator::operator++() {
+    if (AtSquare())
+        slot = table->NextPresent(slot + 1);
+    else
+        ++other;
+    return *this;
+}
+
+bool operator==(const ExploreDistances& a, const ExploreDistances& b) {
+    if (a.squareCount != b.squareCount || a.others != b.others) return false;
+    for (std::size_t slot = 0; slot < ExploreDistances::Cells; ++slot) {
+        if (a.present[slot] != b.present[slot]) return false;
+        if (a.present[slot] && a.distances[slot] != b.distances[slot]) return false;
+    }
+    return true;
+}
+
 namespace {
+// Positions marked during one distance search: the square in a flat table, anything else in a set.
+class PositionMarks {
+  public:
+    // True when the position was not marked yet.
+    bool Insert(GridPos position) {
+        const int slot = ExploreDistances::SquareIndex(position);
+        if (slot < 0) return others.insert(position).second;
+        std::uint8_t& mark = square[static_cast<std::size_t>(slot)];
+        if (mark) return false;
+        mark = 1;
+        return true;
+    }
+
+  private:
+    std::array<std::uint8_t, ExploreDistances::Cells> square{};
+    std::set<GridPos> others;
+};
+
 bool VersionAtLeast(const std::array<std::int32_t, 3>& v, std::int32_t major, std::int32_t minor,
                     std::int32_t patch) {
     if (v[0] != major) return v[0] > major;
@@ -97,8 +188,28 @@ void Exploration::StartExplore(GridPos position) {
     StartExploreEvent.Raise(ExploreEventArgs{position, false});
 }
 
+bool Exploration::InExploredTiles(GridPos position) {
+    const int slot = ExploreDistances::SquareIndex(position);
+    if (slot >= 0) return exploredSquare[static_cast<std::size_t>(slot)] != 0;
+    return exploredTiles.count(position) != 0;
+}
+
+bool Exploration::AddExploredTile(GridPos position) {
+    if (!exploredTiles.insert(position).second) return false;
+    const int slot = ExploreDistances::SquareIndex(position);
+    if (slot >= 0) exploredSquare[static_cast<std::size_t>(slot)] = 1;
+    return true;
+}
+
+bool Exploration::RemoveExploredTile(GridPos position) {
+    if (exploredTiles.erase(position) == 0) return false;
+    const int slot = ExploreDistances::SquareIndex(position);
+    if (slot >= 0) exploredSquare[static_cast<std::size_t>(slot)] = 0;
+    return true;
+}
+
 void Exploration::Unexplore(GridPos mapPosition) {
-    if (exploredTiles.erase(mapPosition) == 0) return;
+    if (!RemoveExploredTile(mapPosition)) return;
     Map::SetExplore(mapPosition, false);
     if (Map::SceneInitialized() && ExploreEvent.HasHandlers())
         ExploreEvent.Raise(ExploreEventArgs{mapPosition, false});
@@ -115,7 +226,7 @@ void Exploration::AddExplorePoints(std::int32_t addition, bool cap) {
 
 void Exploration::ForceExplore(GridPos mapPosition) {
     if (UnexploredDistances.empty()) UpdateUnexploredTiles();
-    if (!exploredTiles.insert(mapPosition).second) return;
+    if (!AddExploredTile(mapPosition)) return;
     fringeTiles.erase(mapPosition);
     UpdateFringeTiles(mapPosition);
     Map::SetExplore(mapPosition, true);
@@ -124,7 +235,7 @@ void Exploration::ForceExplore(GridPos mapPosition) {
 }
 
 bool Exploration::IsExplored(GridPos mapPosition) {
-    if (Map::GetMapTile(mapPosition) != nullptr) return exploredTiles.count(mapPosition) != 0;
+    if (Map::GetMapTile(mapPosition) != nullptr) return InExploredTiles(mapPosition);
     return defaultExploreState;
 }
 
@@ -159,32 +270,46 @@ void Exploration::UpdateFringeTiles() {
 }
 
 void Exploration::UpdateFringeTiles(GridPos position) {
-    if (exploredTiles.count(position) == 0) return;
+    if (!InExploredTiles(position)) return;
     for (const GridPos& next : MapUtility::GetPositionsAdjacent(position))
-        if (exploredTiles.count(next) == 0 && Map::WithinBounds(next)) fringeTiles.insert(next);
+        if (!InExploredTiles(next) && Map::WithinBounds(next)) fringeTiles.insert(next);
     UpdateUnexploredTiles(position);
 }
 
+// Unexplored (IsExplored, with its one call into the map) and within the map's bounds, which every position
+// of the square is.
+bool Exploration::Searchable(GridPos position) {
+    const int slot = ExploreDistances::SquareIndex(position);
+    bool explored = defaultExploreState;
+    if (Map::GetMapTile(position) != nullptr)
+        explored = slot >= 0 ? exploredSquare[static_cast<std::size_t>(slot)] != 0
+                             : exploredTiles.count(position) != 0;
+    return !explored && (slot >= 0 || Map::WithinBounds(position));
+}
+
+// Both searches keep their queue in a vector read from the front: entries are never taken out, so a position
+// copied from it stays valid while the search appends.
 void Exploration::UpdateUnexploredTiles() {
-    std::deque<GridPos> queue;
-    std::set<GridPos> visited = fringeTiles;
+    std::vector<GridPos> queue;
+    queue.reserve(ExploreDistances::Cells);
+    PositionMarks visited;
     for (const GridPos& position : fringeTiles) {
+        visited.Insert(position);
         UnexploredDistances[position] = 1;
         queue.push_back(position);
     }
-    while (!queue.empty()) {
-        const GridPos p = queue.front();
-        queue.pop_front();
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const GridPos p = queue[head];
         const std::int32_t d = UnexploredDistances[p];
         for (const GridPos& q : MapUtility::GetPositionsAdjacent(p)) {
-            if (IsExplored(q) || !Map::WithinBounds(q)) continue;
-            auto it = UnexploredDistances.find(q);
-            if (it == UnexploredDistances.end()) {
+            if (!Searchable(q)) continue;
+            std::int32_t* distance = UnexploredDistances.Find(q);
+            if (distance == nullptr) {
                 UnexploredDistances[q] = d + 1;
-                if (visited.insert(q).second) queue.push_back(q);
-            } else if (d + 1 < it->second) {
-                it->second = d + 1;
-                visited.insert(q);
+                if (visited.Insert(q)) queue.push_back(q);
+            } else if (d + 1 < *distance) {
+                *distance = d + 1;
+                visited.Insert(q);
                 queue.push_back(q);
             }
         }
@@ -194,32 +319,32 @@ void Exploration::UpdateUnexploredTiles() {
 void Exploration::UpdateUnexploredTiles(GridPos exploredTile) {
     if (!IsExplored(exploredTile)) return;
     UnexploredDistances.erase(exploredTile);
-    std::deque<GridPos> queue;
-    std::set<GridPos> visited;
+    std::vector<GridPos> queue;
+    PositionMarks visited;
     for (const GridPos& q : MapUtility::GetPositionsAdjacent(exploredTile)) {
-        if (IsExplored(q) || !Map::WithinBounds(q)) continue;
-        auto it = UnexploredDistances.find(q);
-        if (it == UnexploredDistances.end()) continue;
-        it->second = 1;
-        visited.insert(q);
+        if (!Searchable(q)) continue;
+        std::int32_t* distance = UnexploredDistances.Find(q);
+        if (distance == nullptr) continue;
+        *distance = 1;
+        visited.Insert(q);
         queue.push_back(q);
     }
-    while (!queue.empty()) {
-        const GridPos p = queue.front();
-        queue.pop_front();
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const GridPos p = queue[head];
         const std::int32_t d = UnexploredDistances[p];
         for (const GridPos& q : MapUtility::GetPositionsAdjacent(p)) {
-            if (IsExplored(q) || !Map::WithinBounds(q)) continue;
-            auto it = UnexploredDistances.find(q);
-            if (it == UnexploredDistances.end() || it->second <= d + 1) continue;
-            it->second = d + 1;
-            if (visited.insert(q).second) queue.push_back(q);
+            if (!Searchable(q)) continue;
+            std::int32_t* distance = UnexploredDistances.Find(q);
+            if (distance == nullptr || *distance <= d + 1) continue;
+            *distance = d + 1;
+            if (visited.Insert(q)) queue.push_back(q);
         }
     }
 }
 
 void Exploration::ClearAll() {
     exploredTiles.clear();
+    exploredSquare.fill(0);
     ExploringTiles.clear();
     fringeTiles.clear();
     UnexploredDistances.clear();
@@ -263,6 +388,11 @@ void Exploration::Load(std::istream& stream, const std::array<std::int32_t, 3>& 
     for (const GridPos& position : exploredTiles)
         Map::SetExplore(position, false);
     exploredTiles = tiles ? std::move(*tiles) : std::set<GridPos>{};
+    exploredSquare.fill(0);
+    for (const GridPos& position : exploredTiles) {
+        const int slot = ExploreDistances::SquareIndex(position);
+        if (slot >= 0) exploredSquare[static_cast<std::size_t>(slot)] = 1;
+    }
     UpdateFringeTiles();
     for (const GridPos& position : exploredTiles)
         Map::SetExplore(position, true);
