@@ -3,18 +3,18 @@
 #include <fmt/format.h>
 
 #include "app/console/ConsoleText.h"
-#include "core/Log.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "economy/BuildingsData.h"
 #include "economy/NaturalFeaturesData.h"
-#include "economy/ResourceNetworkValues.h"
 #include "economy/ResourcePool.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
 #include "progression/Exploration.h"
 #include "progression/Researches.h"
 #include "progression/ResearchesData.h"
+#include "ui/ExplorationWorkersSlider.h"
+#include "ui/menu_ResearchControllerNEW.h"
 
 using ConsoleText::Exact;
 using ConsoleText::TypeForOutput;
@@ -131,13 +131,11 @@ std::string WhyNotCommitWorkers(int workers) {
     return "";
 }
 
-// As the exploration slider does: committed plus free workers stay equal to the slider's maximum.
+// Through the exploration menu's slider: opened (its range refreshed), then moved to the number of workers.
 void CommitWorkers(int workers) {
-    const int maximum = WorkersSliderMaximum();
-    Exploration::SetWorkersCommitted(workers);
-    const int diff = maximum - (Exploration::WorkersCommitted() + ResourcePool::Assets()["workers"].Count());
-    if (diff > 0) ResourcePool::AddAsset(Stock("workers", diff));
-    if (diff < 0) ResourcePool::SubtractAsset(Stock("workers", -diff));
+    ExplorationWorkersSlider slider;
+    slider.RefreshUI();
+    if (slider.maximum > 0) slider.SetSliderValue(static_cast<float>(workers) / static_cast<float>(slider.maximum));
 }
 
 std::string WhyNotResearch(const std::string& type) {
@@ -151,18 +149,11 @@ std::string WhyNotResearch(const std::string& type) {
     return "";
 }
 
-// The research menu's purchase: the cost is paid, the network is re-evaluated when a paid resource now runs
-// down, and the research completes at once.
+// The research menu's purchase: select the research, then its research button.
 void Research(const std::string& type) {
-    const ::Research* research = ResearchesData::GetData(type);
-    ResourcePool::SubtractAsset(research->Cost());
-    bool reevaluate = false;
-    if (const ResourceNetworkValues* flow = ResourcePool::RealResourceFlow())
-        for (const Stock& cost : research->Cost())
-            if (flow->GrossRevenues[cost.resource].amount < 0.0) reevaluate = true;
-    if (reevaluate) ResourcePool::Rebuild();
-    Researches::SetResearchState(type, true);
-    Log::Print("(menu_ResearchController) Research complete!");
+    menu_ResearchControllerNEW::Select(type);
+    menu_ResearchControllerNEW::Research();
+    menu_ResearchControllerNEW::ClearSelection();
 }
 
 } // namespace PlayRules
