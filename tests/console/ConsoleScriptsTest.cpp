@@ -3,6 +3,7 @@
 // SKERRY_UPDATE_EXPECTED=1 writes the output as the new expected file, to review in the diff.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ConsoleScript, testing::ValuesIn(Scripts()),
 
 // With --strict the first bad command ends the run with status 1; without it the run goes on and ends with 0.
 TEST(ConsoleStrict, StopsAtTheFirstError) {
-    const auto script = std::filesystem::temp_directory_path() / "skerry-console-strict.txt";
+    const auto script =
+        std::filesystem::temp_directory_path() / ("skerry-console-strict-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(script) << "help\nbogus\nstatus\n";
     const ConsoleRun strict = RunConsole("--strict --script '" + script.string() + "'");
     EXPECT_EQ(strict.status, 1);
