@@ -1,6 +1,14 @@
+#include <deque>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "ProgressionFixture.h"
+#include "map/MapUtility.h"
 #include "persistence/Serializer.h"
 
 TEST_F(ProgressionTest, AccrualRateFollowsTheCurveAndIsExactlyZeroWithoutWorkers) {
@@ -77,6 +85,74 @@ TEST_F(ProgressionTest, FringeAndDistancesUpdatedIncrementallyAgreeWithAFullRebu
     EXPECT_EQ(incremental.at(GridPos(25, 24)), 1);
     EXPECT_EQ(incremental.at(GridPos(3, 5)), 2);
     EXPECT_EQ(incremental.at(GridPos(-4, 0)), 1);
+}
+
+// Explored in random order (mostly fringe tiles, now and then any tile of the square, explored or not), the
+// distances kept up one tile at a time equal a full rebuild and the plain breadth-first distances to the
+// explored area, and enumerate in position order.
+TEST_F(ProgressionTest, IncrementalDistancesMatchAFullRebuildAfterRandomExploreSequences) {
+    constexpr int Side = Map::MaxCoordinate - Map::MinCoordinate + 1;
+    auto slot = [](GridPos p) {
+        return static_cast<std::size_t>((p.x - Map::MinCoordinate) * Side + (p.y - Map::MinCoordinate));
+    };
+    // Per slot of the square: 0 where explored, else the steps to the nearest explored tile.
+    auto bfsDistances = [&] {
+        std::vector<std::int32_t> distance(Side * Side, -1);
+        std::deque<GridPos> queue;
+        for (const GridPos& p : Exploration::ExploredTiles()) {
+            distance[slot(p)] = 0;
+            queue.push_back(p);
+        }
+        for (; !queue.empty(); queue.pop_front())
+            for (const GridPos& q : MapUtility::GetPositionsAdjacent(queue.front()))
+                if (Map::WithinBounds(q) && distance[slot(q)] < 0) {
+                    distance[slot(q)] = distance[slot(queue.front())] + 1;
+                    queue.push_back(q);
+                }
+        return distance;
+    };
+
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        ResetState();
+        SmallIsland();
+        std::mt19937 random(seed);
+        for (int step = 1; step <= 150; ++step) {
+            const auto fringe = Exploration::Fringe();
+            GridPos next(static_cast<int>(random() % Side) + Map::MinCoordinate,
+                         static_cast<int>(random() % Side) + Map::MinCoordinate);
+            if (random() % 5 != 0)
+                next = *std::next(fringe.begin(), static_cast<long>(random() % fringe.size()));
+            Exploration::ForceExplore(next);
+            if (step % 10 != 0) continue;
+
+            const std::string label = "seed " + std::to_string(seed) + " step " + std::to_string(step);
+            const auto incremental = Exploration::UnexploredDistances;
+            const auto incrementalFringe = Exploration::Fringe();
+            const std::vector<std::int32_t> expected = bfsDistances();
+            std::vector<std::int32_t> enumerated(Side * Side, 0);
+            std::size_t entries = 0;
+            std::optional<GridPos> previous;
+            for (const auto& [position, distance] : incremental) {
+                ASSERT_TRUE(Map::WithinBounds(position) && position.z == 0) << label;
+                ASSERT_TRUE(!previous || *previous < position) << label << ": enumerated out of order";
+                previous = position;
+                enumerated[slot(position)] = distance;
+                ++entries;
+            }
+            ASSERT_EQ(enumerated, expected) << label;
+            ASSERT_EQ(entries, incremental.size()) << label;
+            ASSERT_EQ(entries + Exploration::ExploredCount(), expected.size()) << label;
+            std::set<GridPos> expectedFringe;
+            for (int x = Map::MinCoordinate; x <= Map::MaxCoordinate; ++x)
+                for (int y = Map::MinCoordinate; y <= Map::MaxCoordinate; ++y)
+                    if (expected[slot(GridPos(x, y))] == 1) expectedFringe.insert(GridPos(x, y));
+            ASSERT_EQ(incrementalFringe, expectedFringe) << label;
+
+            Exploration::UpdateFringeTiles();
+            ASSERT_EQ(Exploration::UnexploredDistances, incremental) << label;
+            ASSERT_EQ(Exploration::Fringe(), incrementalFringe) << label;
+        }
+    }
 }
 
 TEST_F(ProgressionTest, ExplorabilityNeedsScoutingAndBeyondTheCoastSailing) {
