@@ -12,6 +12,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/Texture.h"
+#include "input/MapPresentation.h"
+#include "progression/ProgressionScripts.h"
 #include "ui/menu_ContextControllerNEW.h"
 #include "ui/menu_ResourceControllerNEW.h"
 
@@ -73,6 +75,12 @@ void ClearGameSceneParts() { Parts().clear(); }
 void RegisterAll() {
     engine::SceneLoader::Register(LoadingSceneIndex, "Loading", BuildLoadingScene);
     engine::SceneLoader::Register(GameSceneIndex, "Game", BuildGameScene);
+}
+
+void RegisterGame() {
+    RegisterAll();
+    MapPresentation::Register();
+    ProgressionScripts::Register();
 }
 
 } // namespace Scenes

@@ -17,6 +17,10 @@ void BuildGameScene(engine::Scene& scene);
 // Registers both builders with the scene loader.
 void RegisterAll();
 
+// Registers both builders and every area's part of the game scene (map drawing and controls, progression
+// scripts): the game as the player runs it. skerry and skerry-console both start through this.
+void RegisterGame();
+
 // Other areas' objects of the game scene (map layers, menus, controls), made after the session's own.
 // Their components are created after SceneController's, whose creation already starts the session:
 // what the session calls into must find its objects by tag, not rely on its own creation having run.

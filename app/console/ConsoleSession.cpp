@@ -21,7 +21,6 @@
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
-#include "input/MapPresentation.h"
 #include "map/Map.h"
 #include "persistence/Game.h"
 #include "persistence/IdleTime.h"
@@ -30,7 +29,6 @@
 #include "progression/FreeChest.h"
 #include "progression/Inventory.h"
 #include "progression/Objectives.h"
-#include "progression/ProgressionScripts.h"
 #include "progression/Researches.h"
 #include "ui/Notifications.h"
 #include "ui/TutorialHandler.h"
@@ -83,9 +81,7 @@ void ConsoleSession::Prepare(const std::optional<std::filesystem::path>& dataDir
     engine::Settings::Reload();
     // The game scene as the game puts it together: the session's own objects, the map's drawing and controls,
     // and the progression scripts.
-    Scenes::RegisterAll();
-    MapPresentation::Register();
-    ProgressionScripts::Register();
+    Scenes::RegisterGame();
 }
 
 void ConsoleSession::Finish() {

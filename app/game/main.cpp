@@ -16,8 +16,6 @@
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/NullRenderer.h"
-#include "input/MapPresentation.h"
-#include "progression/ProgressionScripts.h"
 #ifdef SKERRY_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
 #endif
@@ -39,9 +37,7 @@ void Prepare(const GameOptions& options) {
     // A new game is a first-time player's start, decided before any scene looks at the store.
     if (options.launch.newGame) engine::Settings::SetInt("FirstTimePlayer", 1);
 
-    Scenes::RegisterAll();
-    MapPresentation::Register();
-    ProgressionScripts::Register();
+    Scenes::RegisterGame();
 }
 
 int RunHeadless(const GameOptions& options, engine::Renderer* renderer, int defaultFrames) {
