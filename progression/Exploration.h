@@ -37,10 +37,11 @@ class ExploreDistances {
     static constexpr std::size_t Cells = static_cast<std::size_t>(Side) * Side;
     // The slot of a position of the square (z = 0); -1 for any other position.
     static constexpr int SquareIndex(GridPos p) {
-        const int x = p.x - MinCoordinate;
-        const int y = p.y - MinCoordinate;
-        if (p.z != 0 || x < 0 || x >= Side || y < 0 || y >= Side) return -1;
-        return x * Side + y;
+        // Range check first: positions read from a save may lie anywhere in the int range.
+        if (p.z != 0 || p.x < MinCoordinate || p.x >= MinCoordinate + Side || p.y < MinCoordinate ||
+            p.y >= MinCoordinate + Side)
+            return -1;
+        return (p.x - MinCoordinate) * Side + (p.y - MinCoordinate);
     }
     static constexpr GridPos SquarePosition(std::size_t slot) {
         return GridPos{static_cast<int>(slot / Side) + MinCoordinate,
