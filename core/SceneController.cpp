@@ -223,12 +223,7 @@ void SceneController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void SceneController::Reload(bool saveData) {
-    SceneController* controller = Instance();
-    if (!controller) return;
-    Log::Print("$(SceneController.Reload) Reloading scene!");
-    if (saveData) controller->OnGameExit();
-
+void SceneController::ClearModelState() {
     Game::ClearSession();
     ResourcePool::ClearAll();
     Buildings::ClearAll();
@@ -239,6 +234,15 @@ void SceneController::Reload(bool saveData) {
     IdleTime::ClearAll();
     FreeChest::ClearAll();
     Objectives::ClearAll();
+}
+
+void SceneController::Reload(bool saveData) {
+    SceneController* controller = Instance();
+    if (!controller) return;
+    Log::Print("$(SceneController.Reload) Reloading scene!");
+    if (saveData) controller->OnGameExit();
+
+    ClearModelState();
 
     sceneStarted = false;
     sceneInit = false;

@@ -33,6 +33,8 @@ public:
     static void TransitionToMenuStateKey(const std::string& stateKey);
 
     static void Reload(bool saveData);
+    // The process-wide model classes back to their start, in the order a reload clears them.
+    static void ClearModelState();
 
     // New-game clean-up. ClearAllFileData sets SaveData (and the developer log switch) to doSaveOnExit and
     // deletes the files of the persistent data folder with the extension ("savb": the save files; "": all).

@@ -145,17 +145,8 @@ void ConsoleSession::EndApp() {
 
 // Everything a fresh process starts without: the model classes, the session flags and the engine's frame state.
 void ConsoleSession::ClearProcess() {
-    Game::ClearSession();
+    SceneController::ClearModelState();
     Game::GameStarted = false;
-    ResourcePool::ClearAll();
-    Buildings::ClearAll();
-    Building::ClearAll();
-    Researches::ClearAll();
-    Exploration::ClearAll();
-    Inventory::ClearAll();
-    IdleTime::ClearAll();
-    FreeChest::ClearAll();
-    Objectives::ClearAll();
     ReturningPlayerMessage::ClearAll();
     TutorialHandler::ClearAll();
     Notifications::ClearAll();

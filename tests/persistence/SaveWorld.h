@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneController.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "economy/ResourceModifier.h"
@@ -27,16 +28,7 @@ namespace SaveWorld {
 
 // Every process-wide model class back to its start, as a reload leaves it, and the map emptied.
 inline void ClearModel() {
-    Game::ClearSession();
-    ResourcePool::ClearAll();
-    Buildings::ClearAll();
-    Building::ClearAll();
-    Researches::ClearAll();
-    Exploration::ClearAll();
-    Inventory::ClearAll();
-    IdleTime::ClearAll();
-    FreeChest::ClearAll();
-    Objectives::ClearAll();
+    SceneController::ClearModelState();
     TreasureMaps::ClearAll();
     Map::ClearAll();
     World::ClearAll();
