@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -93,33 +94,74 @@ int DistanceFromStart(GridPos position, GridPos start) {
     return std::abs(position.x - start.x) + std::abs(position.y - start.y);
 }
 
-// The explored empty tile that fits the type and the fewest other types, nearest the start on a tie. The last
-// free tile of a type that needs a feature and has no building yet is kept for it (a mountain for the first
-// coal mine), unless the type asking has none either.
+// How many of the waiting types can each have a tile of their own among their free tiles, leaving out one tile
+// (a small matching of types to tiles: a mountain given to the copper mine is not there for the gold mine).
+int TypesServed(const std::vector<std::vector<GridPos>>& fits, std::optional<GridPos> without) {
+    std::vector<GridPos> tiles; // every tile some type fits; holder[i] is the type holding tiles[i], or -1
+    std::vector<std::vector<std::size_t>> options(fits.size());
+    for (std::size_t type = 0; type < fits.size(); ++type)
+        for (const GridPos& p : fits[type]) {
+            if (without && p == *without) continue;
+            const auto at = std::find(tiles.begin(), tiles.end(), p);
+            options[type].push_back(static_cast<std::size_t>(at - tiles.begin()));
+            if (at == tiles.end()) tiles.push_back(p);
+        }
+    std::vector<int> holder(tiles.size(), -1);
+    std::vector<bool> seen;
+    const std::function<bool(std::size_t)> place = [&](std::size_t type) {
+        for (const std::size_t tile : options[type]) {
+            if (seen[tile]) continue;
+            seen[tile] = true;
+            if (holder[tile] < 0 || place(static_cast<std::size_t>(holder[tile]))) {
+                holder[tile] = static_cast<int>(type);
+                return true;
+            }
+        }
+        return false;
+    };
+    int served = 0;
+    for (std::size_t type = 0; type < fits.size(); ++type) {
+        seen.assign(tiles.size(), false);
+        if (place(type)) ++served;
+    }
+    return served;
+}
+
+// The explored empty tile that fits the type and the fewest other types, nearest the start on a tie. One free
+// tile is kept for every other type that needs a feature and has no building yet (a mountain for the first
+// coal mine, another for the first copper mine), unless the type asking has none either; then it takes the
+// tile that leaves the most of the others a tile of their own.
 std::optional<GridPos> TileFor(const std::string& type, GridPos start) {
     std::vector<GridPos> free;
     for (const auto& tile : Map::Tiles())
         if (!tile->Building() && Exploration::IsExplored(tile->Position())) free.push_back(tile->Position());
-    std::vector<const Building::Data*> waiting; // feature types without a building and at most one tile
+    std::vector<std::vector<GridPos>> waiting; // the free tiles of each feature type without a building
     for (const Building::Data& data : BuildingsData::BuildingTypes()) {
         if (data.Type == type || !NeedsFeature(data) || Buildings::BuildingCount(data.Type) > 0) continue;
-        int count = 0;
-        for (const GridPos& p : free) count += Buildings::CanBuildOn(data.Type, p) ? 1 : 0;
-        if (count == 1) waiting.push_back(&data);
+        std::vector<GridPos> fits;
+        for (const GridPos& p : free)
+            if (Buildings::CanBuildOn(data.Type, p)) fits.push_back(p);
+        if (!fits.empty()) waiting.push_back(std::move(fits));
     }
     const bool askerHasOne = Buildings::BuildingCount(type) > 0;
+    const int servedAll = TypesServed(waiting, std::nullopt);
     std::optional<GridPos> best;
+    int bestServed = 0;
     std::pair<int, int> bestDemand{};
     int bestDistance = 0;
     for (const GridPos& p : free) {
         if (!Buildings::CanBuildOn(type, p)) continue;
-        if (askerHasOne && std::any_of(waiting.begin(), waiting.end(),
-                                       [&](const Building::Data* w) { return Buildings::CanBuildOn(w->Type, p); }))
-            continue;
+        const bool wanted = std::any_of(waiting.begin(), waiting.end(), [&](const std::vector<GridPos>& fits) {
+            return std::find(fits.begin(), fits.end(), p) != fits.end();
+        });
+        const int served = wanted ? TypesServed(waiting, p) : servedAll;
+        if (askerHasOne && served < servedAll) continue;
         const std::pair<int, int> demand = Demand(p);
         const int distance = DistanceFromStart(p, start);
-        if (!best || demand < bestDemand || (demand == bestDemand && distance < bestDistance)) {
+        if (!best || served > bestServed ||
+            (served == bestServed && (demand < bestDemand || (demand == bestDemand && distance < bestDistance)))) {
             best = p;
+            bestServed = served;
             bestDemand = demand;
             bestDistance = distance;
         }
@@ -244,6 +286,31 @@ bool Autoplay::TryLaunch() {
     if (!Buildings::PrerequisitesMet(LaunchPad)) return false;
     if (!Build(LaunchPad)) return false;
     return true;
+}
+
+// A construction or upgrade objective is done as soon as it can be afforded and placed: the reward is worth
+// more than what the bot would otherwise build next.
+bool Autoplay::TryObjectives() {
+    for (int slot = 0; slot < 2; ++slot) {
+        const Objective* objective = Objectives::Slot(slot);
+        if (!objective || objective->IsComplete()) continue;
+        const Objective::TaskModel& model = objective->Model();
+        if (model.TaskType() == Objective::Task::Construction) {
+            if (Buildings::PrerequisitesMet(model.Type()) && Build(model.Type())) return true;
+        } else if (model.TaskType() == Objective::Task::Upgrade) {
+            // The task counts the highest level of the type, so only the highest building is worth raising.
+            Building* highest = nullptr;
+            for (const auto& building : Buildings::All())
+                if (building->Type() == model.Type() && (!highest || building->Level() > highest->Level()))
+                    highest = building.get();
+            if (!highest || !PlayRules::WhyNotUpgrade(highest->MapPosition()).empty()) continue;
+            const int level = PlayRules::Upgrade(highest->MapPosition());
+            Trace(fmt::format("upgrade {0} {1} {2} to level {3}", TypeForOutput(model.Type()),
+                              highest->MapPosition().x, highest->MapPosition().y, level));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Autoplay::TryBuildSomething() {
@@ -383,6 +450,7 @@ void Autoplay::Act() {
         acted = TryExplore() || acted;
         acted = TryResearch() || acted;
         acted = TryLaunch() || acted;
+        if (!Launched()) acted = TryObjectives() || acted;
         if (!Launched()) acted = TryBuildSomething() || acted;
         if (Launched()) Milestone("launch");
         if (!acted || stopAtMilestone) return;
