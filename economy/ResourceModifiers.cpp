@@ -74,14 +74,18 @@ const std::string& ResourceModifiers::DisplayName(const std::string& type) const
     return copy ? copy->DisplayName : type;
 }
 
+double ResourceModifiers::WithRevenueBonuses(const Stock& revenue) const {
+    double amount = revenue.amount;
+    if (const ModifierList* list = FindList(revenue.resource))
+        for (const auto& mod : *list) amount = amount + revenue.amount * static_cast<double>(mod->revenueBonus);
+    return amount;
+}
+
 void ResourceModifiers::AddRevenue(const Stock& revenue) {
     const std::string& r = revenue.resource;
     const double a = revenue.amount;
-    double amount = a;
     Resource* copy = Copy(r);
-    const ModifierList* list = FindList(r);
-    if (copy && list)
-        for (const auto& mod : *list) amount = amount + a * static_cast<double>(mod->revenueBonus);
+    double amount = copy ? WithRevenueBonuses(revenue) : a;
     AddTo(Stock(r, amount), ModRevenuesCapacity);
     if (!copy) return;
     for (const Stock& c : copy->Components) AddTo(Stock(c.resource, amount * c.amount), ModExpensesCapacity);
@@ -90,11 +94,8 @@ void ResourceModifiers::AddRevenue(const Stock& revenue) {
 void ResourceModifiers::SubtractRevenue(const Stock& revenue) {
     const std::string& r = revenue.resource;
     const double a = revenue.amount;
-    double amount = a;
     Resource* copy = Copy(r);
-    const ModifierList* list = FindList(r);
-    if (copy && list)
-        for (const auto& mod : *list) amount = amount + a * static_cast<double>(mod->revenueBonus);
+    double amount = copy ? WithRevenueBonuses(revenue) : a;
     if (const Stock* stored = ModRevenuesCapacity.Find(r); stored && a > stored->amount) amount = stored->amount;
     SubtractFrom(Stock(r, amount), ModRevenuesCapacity);
     if (!copy) return;

@@ -65,6 +65,8 @@ private:
     ModifierList* FindList(const std::string& type);
     const ModifierList* FindList(const std::string& type) const;
     Resource* Copy(const std::string& type) const;
+    // The revenue with every revenue bonus of its resource added, each as a share of the base amount.
+    double WithRevenueBonuses(const Stock& revenue) const;
     const std::string& DisplayName(const std::string& type) const;
 
     std::vector<std::pair<std::string, ModifierList>> modifiers;
