@@ -261,6 +261,16 @@ void Plastic(ArtPainter& p) {
     Smoke(p, 0.38, 0.24, 0.45);
 }
 
+void FuelPlant(ArtPainter& p) {
+    Plot(p, Rgb::Hex(0xa09c94));
+    // Two tall white-and-red fuel tanks beside a low pump house with a flare stack.
+    p.Box(0.18, 0.5, 0.5, 0.84, 0.0, 0.16, Rgb::Hex(0xd9d4c8));
+    Silo(p, Rgb::Hex(0xf2f0ea), 0.66, 0.34, 0.12, 0.42);
+    Silo(p, Rgb::Hex(0xd24a3a), 0.7, 0.68, 0.09, 0.3);
+    p.Cylinder(0.3, 0.26, 0.035, 0.0, 0.55, Metal);
+    Smoke(p, 0.3, 0.26, 0.55);
+}
+
 void Microchip(ArtPainter& p) {
     Plot(p, Rgb::Hex(0xc8ccd0));
     p.Shadow(0.5, 0.5, 0.28, 0.24);
@@ -353,6 +363,8 @@ const std::map<std::string, Drawer>& Drawers() {
         {"microchip", Microchip},
         {"microchips", Microchip},
         {"chip factory", Microchip},
+        {"fuel", FuelPlant},
+        {"fuel plant", FuelPlant},
         {"launch pad", LaunchPad},
     };
     return drawers;

@@ -366,7 +366,9 @@ void Autoplay::AssignWorkers() {
             break;
         }
     const int total = PlayRules::WorkersSliderMaximum();
-    const int wanted = anyExplorable ? std::clamp(total / 10, std::min(10, total), 200) : 0;
+    // A tenth of the workforce explores; a quarter while a building waits for a tile to stand on.
+    const int share = lookingFor.empty() ? total / 10 : total / 4;
+    const int wanted = anyExplorable ? std::clamp(share, std::min(10, total), lookingFor.empty() ? 200 : 500) : 0;
     const int current = Exploration::WorkersCommitted();
     if (std::abs(wanted - current) >= 5 || (wanted == 0 && current != 0))
         if (PlayRules::WhyNotCommitWorkers(wanted).empty()) {

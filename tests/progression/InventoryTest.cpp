@@ -72,7 +72,7 @@ TEST_F(ProgressionTest, EachBonusUseAppliesItsOwnCopyOfTheModifier) {
 
 TEST_F(ProgressionTest, BonusNotificationOffersResourcesByTheBonusRuleAndNeverWorkers) {
     const auto offered = Bonuses::OfferedResources();
-    EXPECT_EQ(offered.front(), "microchip");
+    EXPECT_EQ(offered.front(), ResourcesData::ResourceListOriginal().back().Type); // the table walked backwards
     EXPECT_EQ(offered.back(), "food");
     EXPECT_EQ(std::count(offered.begin(), offered.end(), "workers"), 0);
 

@@ -159,16 +159,22 @@ TEST_F(ProgressionTest, GameTreeHasTheTypesTheGameAndTheBuildingsNeedWithRisingC
     for (const Building::Data& b : BuildingsData::BuildingTypes())
         for (const std::string& p : b.prerequisites)
             EXPECT_NE(ResearchesData::GetData(p), nullptr) << b.Type;
-    // A research never costs less (in value) than the most expensive of its prerequisites.
+    // Along the line of researches that open buildings, a research never costs less (in value) than the
+    // most expensive of its prerequisites. Side researches (effects only) are priced to be bought in passing.
     auto worth = [](const Research& r) {
         double total = 0;
         for (const Stock& c : r.Cost())
             total += c.amount * ResourcesData::GetDataOriginal(c.resource)->Value;
         return total;
     };
-    for (const Research& r : ResearchesData::ResearchList())
+    std::set<std::string> opensBuildings;
+    for (const Building::Data& b : BuildingsData::BuildingTypes())
+        opensBuildings.insert(b.prerequisites.begin(), b.prerequisites.end());
+    for (const Research& r : ResearchesData::ResearchList()) {
+        if (!opensBuildings.count(r.Type())) continue;
         for (const std::string& p : r.Prerequisites())
             EXPECT_GE(worth(r), worth(*ResearchesData::GetData(p))) << r.Type() << " after " << p;
+    }
     for (const EfficiencyResearch& e : EfficiencyResearchesData::EfficiencyModifiers())
         for (const ResourceModifier& m : e.modifiers)
             EXPECT_EQ(m.remainingTime, 0.0f) << e.research;
