@@ -2,12 +2,13 @@
 // a timeline of milestones and the time to the first launch (or why it stopped).
 //
 // The strategy, every ten seconds of play: raise the idle budget; claim complete objectives, take the free chest,
-// open chests and spend bonuses on the resource that holds it up most (through the console's own commands); keep a tenth of the workforce exploring (a quarter
-// while a building waits for a tile to stand on) while anything can be explored and explore the explorable tile nearest the start; buy the next research of the tree
-// when affordable; build the launch pad once it can be built; do a construction or upgrade objective that can
-// be afforded and placed; otherwise build or upgrade producers, first of
-// any resource that is running down, then of the resource that holds up the next goal the longest (the launch
-// pad, else the next research), going down the chain to the producers' own costs and components.
+// open chests and spend bonuses on the resource that holds it up most (through the console's own commands); keep
+// a tenth of the workforce exploring (a quarter while a building waits for a tile to stand on) while anything can
+// be explored, and explore the explorable tile nearest the start; buy the next research of the tree when
+// affordable; build the launch pad once it can be built; do a construction or upgrade objective that can be
+// afforded and placed; otherwise build or upgrade producers, first of any resource that is running down, then of
+// the resource that holds up the next goal the longest (the launch pad, else the next research), going down the
+// chain to the producers' own costs and components.
 #pragma once
 #include <cstdint>
 #include <functional>
