@@ -170,6 +170,15 @@ const DirectionFields& Directions() {
 
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// Writes pixel `index` of a tile, colour and coverage in 0..1.
+void PutPixel(ArtImage& image, std::size_t index, const Rgb& c, float alpha) {
+    std::uint8_t* out = &image.rgba[index * 4];
+    out[0] = Byte(c.r);
+    out[1] = Byte(c.g);
+    out[2] = Byte(c.b);
+    out[3] = Byte(alpha);
+}
+
 ArtImage NewTile(std::string name) {
     ArtImage image;
     image.name = std::move(name);
@@ -204,11 +213,7 @@ ArtImage TerrainArt::BaseTile(const std::string& terrain) {
             if (a <= 0.0f) continue;
             std::size_t i = static_cast<std::size_t>(y) * W + x;
             const Rgb& c = field.color[i];
-            std::uint8_t* out = &image.rgba[i * 4];
-            out[0] = Byte(c.r);
-            out[1] = Byte(c.g);
-            out[2] = Byte(c.b);
-            out[3] = Byte(a);
+            PutPixel(image, i, c, a);
         }
     return image;
 }
@@ -240,11 +245,7 @@ ArtImage TerrainArt::BlendTile(const std::string& terrain, std::string_view patt
             float k = a / outA;
             Rgb shadowColor = Rgb::Hex(0x1b2630);
             Rgb mixed = shadowColor.Mix(c, k);
-            std::uint8_t* out = &image.rgba[i * 4];
-            out[0] = Byte(mixed.r);
-            out[1] = Byte(mixed.g);
-            out[2] = Byte(mixed.b);
-            out[3] = Byte(outA * cover);
+            PutPixel(image, i, mixed, outA * cover);
         }
     return image;
 }
@@ -284,11 +285,7 @@ ArtImage TerrainArt::FogTile(bool frontier) {
                 float line = (1.0f - SmoothStep(0.012f, 0.03f, std::abs(edge - 0.06f))) * dash;
                 c = c.Mix(rim, line * 0.85f);
             }
-            std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(y) * W + x) * 4];
-            out[0] = Byte(c.r);
-            out[1] = Byte(c.g);
-            out[2] = Byte(c.b);
-            out[3] = Byte(a);
+            PutPixel(image, static_cast<std::size_t>(y) * W + x, c, a);
         }
     return image;
 }

@@ -214,6 +214,13 @@ void Island::CreateMapTiles() {
         const auto used = [&](std::int32_t h) { return std::find(U.begin(), U.end(), h) != U.end(); };
         const auto startCount = static_cast<std::int32_t>(startArea.size());
         bool exhausted = false;
+        // A rejected draw moves to the next value of the cell's stream; true once the attempts run out.
+        const auto redraw = [&] {
+            ++attempts;
+            ++i;
+            if (attempts > 10000) exhausted = true;
+            return exhausted;
+        };
         while (remaining > 0 && !exhausted) {
             if (++attempts > 10000) break;
             const bool forced = isStartingIsland && f < 2 && remaining == 2 - f;
@@ -223,12 +230,7 @@ void Island::CreateMapTiles() {
                     const GridPos q = startArea[static_cast<std::size_t>(m)];
                     const MapTile* tile = Map::GetMapTile(q);
                     if (q == s || !Contains(C, q) || (tile != nullptr && tile->NaturalFeature())) {
-                        ++attempts;
-                        ++i;
-                        if (attempts > 10000) {
-                            exhausted = true;
-                            break;
-                        }
+                        if (redraw()) break;
                         continue;
                     }
                     PutFeature(q, "forest");
@@ -241,12 +243,7 @@ void Island::CreateMapTiles() {
                     const std::int32_t h = gen.GetRandomIntFromCell(P, 0, C_count - 1, i);
                     const GridPos q = C[static_cast<std::size_t>(h)];
                     if (used(h) || (f == 2 && inStart(q))) {
-                        ++attempts;
-                        ++i;
-                        if (attempts > 10000) {
-                            exhausted = true;
-                            break;
-                        }
+                        if (redraw()) break;
                         continue;
                     }
                     PutFeature(q, "forest");
