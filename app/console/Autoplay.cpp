@@ -47,9 +47,10 @@ constexpr double VisitSeconds = 5.0 * 60.0;   // casual: a visit
 constexpr double VisitEvery = 4.0 * 3600.0;   // casual: from one visit to the next while awake
 constexpr int VisitsPerDay = 5;               // at 0, 4, 8, 12 and 16 hours of the waking day
 constexpr double Day = 24.0 * 3600.0;
-// An active game with no milestone for this long, or a casual one for this many days, is stuck.
+// An active game with no milestone for this long, or a casual one for this many days, is stuck. A casual
+// search for an ocean deposit at four tiles a visit can take several days without a milestone.
 constexpr double ActiveStuckSeconds = 12.0 * 3600.0;
-constexpr double CasualStuckDays = 3.0;
+constexpr double CasualStuckDays = 6.0;
 constexpr int MaxChainDepth = 5;
 
 std::string Duration(double seconds) {
