@@ -1,6 +1,6 @@
 #include "engine/Platform.h"
 
-#include "core/Log.h"
+#include "engine/Log.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <variant>
 
-#include "core/Log.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 
 namespace engine {
@@ -40,36 +40,60 @@ bool ParseFloat(std::string_view text, float& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-// Reads the whole file or nothing: a damaged file must not leave half its keys behind.
-std::string ParseFile(const std::string& content, std::map<std::string, Value, std::less<>>& into) {
-    std::istringstream lines(content);
-    std::string line;
-    if (!std::getline(lines, line) || line != Header) return "missing header";
-    int number = 1;
-    while (std::getline(lines, line)) {
+// Reads every line it can. The file is outside input, but a line it cannot read costs that line only:
+// a byte-order mark, CRLF line ends, blank lines and the header are passed over, a repeated key takes its
+// last value, and a line that does not parse (unknown type, bad key or number, a cut) is skipped. Returns
+// what was skipped, empty when nothing was.
+std::string ParseFile(std::string_view content, std::map<std::string, Value, std::less<>>& into) {
+    if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+    int skipped = 0;
+    std::string first;
+    int number = 0;
+    while (!content.empty()) {
+        const std::size_t end = content.find('\n');
+        std::string_view line = content.substr(0, end);
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
         ++number;
-        if (line.empty()) continue;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.empty() || line == Header) continue;
+        auto skip = [&](const char* why) {
+            if (skipped++ == 0) first = "line " + std::to_string(number) + " " + why;
+        };
         const auto tab1 = line.find('\t');
-        const auto tab2 = tab1 == std::string::npos ? std::string::npos : line.find('\t', tab1 + 1);
-        if (tab1 != 1 || tab2 == std::string::npos) return "line " + std::to_string(number) + " is malformed";
-        const std::string_view view(line);
-        const std::string_view key = view.substr(2, tab2 - 2);
-        const std::string_view text = view.substr(tab2 + 1);
-        if (!Settings::IsValidKey(key)) return "line " + std::to_string(number) + " has an invalid key";
-        if (into.contains(key)) return "line " + std::to_string(number) + " repeats a key";
+        const auto tab2 = tab1 == std::string_view::npos ? std::string_view::npos : line.find('\t', tab1 + 1);
+        if (tab1 != 1 || tab2 == std::string_view::npos) {
+            skip("is malformed");
+            continue;
+        }
+        const std::string_view key = line.substr(2, tab2 - 2);
+        const std::string_view text = line.substr(tab2 + 1);
+        if (!Settings::IsValidKey(key)) {
+            skip("has an invalid key");
+            continue;
+        }
+        Value value;
         if (line[0] == 'i') {
             int v = 0;
-            if (!ParseInt(text, v)) return "line " + std::to_string(number) + " has a bad integer";
-            into.emplace(std::string(key), v);
+            if (!ParseInt(text, v)) {
+                skip("has a bad integer");
+                continue;
+            }
+            value = v;
         } else if (line[0] == 'f') {
             float v = 0.0f;
-            if (!ParseFloat(text, v)) return "line " + std::to_string(number) + " has a bad float";
-            into.emplace(std::string(key), v);
+            if (!ParseFloat(text, v)) {
+                skip("has a bad float");
+                continue;
+            }
+            value = v;
         } else {
-            return "line " + std::to_string(number) + " has an unknown type";
+            skip("has an unknown type");
+            continue;
         }
+        into.insert_or_assign(std::string(key), value);
     }
-    return {};
+    if (skipped == 0) return {};
+    return std::to_string(skipped) + (skipped == 1 ? " line" : " lines") + " skipped, the first: " + first;
 }
 
 void EnsureLoaded() {
@@ -92,13 +116,9 @@ void EnsureLoaded() {
         Log::PrintError("(Settings.Load) Settings file {0} could not be read; using defaults", path.string());
         return;
     }
-    std::map<std::string, Value, std::less<>> parsed;
-    const std::string problem = ParseFile(content.str(), parsed);
-    if (!problem.empty()) {
-        Log::PrintError("(Settings.Load) Settings file {0} is damaged ({1}); using defaults", path.string(), problem);
-        return;
-    }
-    values = std::move(parsed);
+    const std::string problem = ParseFile(content.str(), values);
+    if (!problem.empty())
+        Log::PrintError("(Settings.Load) Settings file {0} is damaged ({1}); the rest is read", path.string(), problem);
 }
 
 std::string Serialise() {

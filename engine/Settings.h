@@ -8,8 +8,10 @@ namespace engine {
 
 // File "settings.txt": a header line "SkerrySettings 1", then one line per key, "i<TAB>key<TAB>value" or
 // "f<TAB>key<TAB>value", keys in sorted order. Floats are written so that they read back bit for bit.
-// The file is outside input: any malformed line (unknown type, bad key, bad number, duplicate key, missing
-// header) makes the whole file read as empty, with one log line, and the next Save replaces it.
+// The file is outside input and is read leniently: a byte-order mark, CRLF line ends, blank lines and a
+// missing header are not damage, a repeated key takes its last value, and a line that cannot be read
+// (unknown type, bad key, bad number, a cut) is skipped with one log line for the file; the next Save
+// writes the file whole again.
 // Saves go to a temporary file in the same folder, are flushed to disk and renamed over the old file.
 class Settings {
 public:

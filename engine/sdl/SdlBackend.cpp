@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/Log.h"
+#include "engine/Log.h"
 #include "engine/Application.h"
 #include "engine/Platform.h"
 #include "engine/Screen.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/Log.h"
+#include "engine/Log.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace engine::sdl {

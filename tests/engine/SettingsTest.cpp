@@ -106,43 +106,59 @@ TEST(Settings, FailedSaveKeepsThePreviousFileAndStaysDirty) {
     EXPECT_NE(log.lines[0].find("(Settings.Save)"), std::string::npos);
 }
 
-TEST(Settings, DamagedFileReadsAsDefaultsWithOneLogLine) {
-    const std::string good = "i\tGood\t7\n";
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"no header", good},
-        {"wrong header", "SkerrySettings 2\n" + good},
-        {"unknown type", "SkerrySettings 1\n" + good + "s\tName\t7\n"},
-        {"integer with a fraction", "SkerrySettings 1\n" + good + "i\tSeed\t1.5\n"},
-        {"integer too large", "SkerrySettings 1\n" + good + "i\tSeed\t99999999999\n"},
-        {"integer with trailing text", "SkerrySettings 1\n" + good + "i\tSeed\t12 \n"},
-        {"empty integer", "SkerrySettings 1\n" + good + "i\tSeed\t\n"},
-        {"bad float", "SkerrySettings 1\n" + good + "f\tVolume\tloud\n"},
-        {"missing value", "SkerrySettings 1\n" + good + "i\tSeed\n"},
-        {"empty key", "SkerrySettings 1\n" + good + "i\t\t3\n"},
-        {"control character in key", "SkerrySettings 1\n" + good + "i\tSe\x01" "ed\t3\n"},
-        {"repeated key", "SkerrySettings 1\n" + good + good},
-        {"type longer than one letter", "SkerrySettings 1\n" + good + "int\tSeed\t3\n"},
-        {"binary garbage", std::string("\x00\xff\xfe", 3)},
+TEST(Settings, WhatAnEditorOrACutLeavesCostsOnlyTheLinesItDamaged) {
+    const std::string header = "SkerrySettings 1\n";
+    const std::string good = "i\tFirstTimePlayer\t0\ni\tSeed\t77\n";
+    struct Case {
+        const char* name;
+        std::string content;
+        std::size_t logLines;
     };
-    for (const auto& [name, content] : cases) {
+    const std::vector<Case> cases = {
+        {"as written", header + good, 0},
+        {"CRLF line ends", "SkerrySettings 1\r\ni\tFirstTimePlayer\t0\r\ni\tSeed\t77\r\n", 0},
+        {"byte-order mark", "\xEF\xBB\xBF" + header + good, 0},
+        {"blank lines", "\n" + header + "\n\n" + good + "\n\n", 0},
+        {"no header", good, 0},
+        {"repeated key, the last wins", header + "i\tSeed\t5\n" + good, 0},
+        {"cut in the last line", header + good + "i\tMusicVol", 1},
+        {"unknown line", header + "colour\tblue\n" + good, 1},
+        {"unknown type", header + good + "s\tName\t7\n", 1},
+        {"integer with a fraction", header + good + "i\tScore\t1.5\n", 1},
+        {"integer too large", header + good + "i\tScore\t99999999999\n", 1},
+        {"integer with trailing text", header + good + "i\tScore\t12 \n", 1},
+        {"empty integer", header + good + "i\tScore\t\n", 1},
+        {"bad float", header + good + "f\tVolume\tloud\n", 1},
+        {"control character in key",
+         header + good +
+             "i\tSc\x01"
+             "ore\t3\n",
+         1},
+        {"type longer than one letter", header + good + "int\tScore\t3\n", 1},
+        {"binary garbage between",
+         header + "i\tFirstTimePlayer\t0\n" + std::string("\x00\xff\xfe\n", 4) + "i\tSeed\t77\n", 1},
+        {"another header version", "SkerrySettings 2\n" + good, 1},
+    };
+    for (const auto& [name, content, logLines] : cases) {
         TempFolder folder;
         LogCapture log;
         WriteFile(Settings::FilePath(), content);
-        EXPECT_EQ(Settings::GetInt("Good", -1), -1) << name;
-        EXPECT_FALSE(Settings::HasKey("Seed")) << name;
-        EXPECT_EQ(log.lines.size(), 1u) << name;
-        // The next save replaces the damaged file with a sound one.
-        Settings::SetInt("Seed", 4);
+        EXPECT_EQ(Settings::GetInt("FirstTimePlayer", 1), 0) << name;
+        EXPECT_EQ(Settings::GetInt("Seed", -1), 77) << name;
+        EXPECT_FALSE(Settings::HasKey("Score")) << name;
+        EXPECT_EQ(log.lines.size(), logLines) << name;
+        // The next save writes the file whole again.
+        Settings::SetInt("Score", 4);
         ASSERT_TRUE(Settings::Save()) << name;
-        Settings::Reload();
-        EXPECT_EQ(Settings::GetInt("Seed"), 4) << name;
+        EXPECT_EQ(ReadFile(Settings::FilePath()), header + "i\tFirstTimePlayer\t0\ni\tScore\t4\ni\tSeed\t77\n") << name;
     }
 }
 
 TEST(Settings, KeysThatCannotBeStoredAreRefused) {
     TempFolder folder;
     LogCapture log;
-    for (const std::string& key : {std::string(), std::string("tab\tkey"), std::string("line\nbreak"), std::string(65, 'k')}) {
+    for (const std::string& key :
+         {std::string(), std::string("tab\tkey"), std::string("line\nbreak"), std::string(65, 'k')}) {
         Settings::SetInt(key, 1);
         EXPECT_FALSE(Settings::HasKey(key));
     }

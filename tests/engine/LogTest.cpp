@@ -1,5 +1,5 @@
 // Log line routing, the developer log file's name, header and recreation, and failure handling.
-#include "core/Log.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +42,8 @@ protected:
         Log::ResetDevLogTime();
         Log::DoDevLog = true;
         Log::SetScreenSink([this](std::string_view text) { screen.emplace_back(text); });
-        Log::SetPlatformSink([this](std::string_view line, bool isError) {
-            (isError ? errors : platform).emplace_back(line);
-        });
+        Log::SetPlatformSink(
+            [this](std::string_view line, bool isError) { (isError ? errors : platform).emplace_back(line); });
     }
     void TearDown() override {
         Log::SetScreenSink({});
@@ -84,14 +83,13 @@ TEST_F(LogTest, PrintGoesToScreenFileAndPlatformLog) {
     Log::Print("(SceneController.OnGameEnter) Game enter!");
     Log::PrintError("(Game.Load) {0} failed", "UserData");
     EXPECT_EQ(screen, (std::vector<std::string>{"   (SceneController.OnGameEnter) Game enter!",
-                                                 "ERROR -> (Game.Load) UserData failed"}));
+                                                "ERROR -> (Game.Load) UserData failed"}));
     EXPECT_EQ(platform, (std::vector<std::string>{"Log.Print((SceneController.OnGameEnter) Game enter!)",
-                                                   "Log.Print((Game.Load) UserData failed)"}));
+                                                  "Log.Print((Game.Load) UserData failed)"}));
     EXPECT_TRUE(errors.empty());
-    const std::string header = engine::Platform::ProductName() + " " + engine::Platform::Version() +
-                               "\nDevLog 12/20/2026 3:07:05 PM\n\n";
-    EXPECT_EQ(ReadFile(DevLog()),
-              header + "(SceneController.OnGameEnter) Game enter!\n(Game.Load) UserData failed\n");
+    const std::string header =
+        engine::Platform::ProductName() + " " + engine::Platform::Version() + "\nDevLog 12/20/2026 3:07:05 PM\n\n";
+    EXPECT_EQ(ReadFile(DevLog()), header + "(SceneController.OnGameEnter) Game enter!\n(Game.Load) UserData failed\n");
 }
 
 TEST_F(LogTest, DevLogOffWritesNoFile) {
@@ -111,21 +109,20 @@ TEST_F(LogTest, DeletedFileIsCreatedAgainWithItsHeader) {
     EXPECT_EQ(text.rfind("DevLog 12/20/2026 3:07:05 PM\n\ntwo\n"), text.find("DevLog"));
 }
 
-TEST_F(LogTest, AFileThatCannotBeWrittenFailsThatLineOnly) {
-    // The data folder is a plain file, so the log cannot be created inside it.
+TEST_F(LogTest, AFileThatCannotBeWrittenCostsTheFileOnly) {
+    // The data folder is a plain file, so the log cannot be created inside it (as on a full disk or a
+    // read-only folder). The lines still reach the screen and the platform log: a failed save is heard.
     const fs::path blocker = folder / "not-a-folder";
     std::ofstream(blocker) << "x";
     engine::Platform::SetPersistentDataPath(blocker);
-    Log::Print("lost");
-    Log::PrintError("lost too");
+    Log::Print("kept");
+    Log::PrintError("(SceneController.OnGameExit) Saving failed: disk full");
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rfind("Log.Print Failure: ", 0), 0u);
     EXPECT_EQ(errors[1].rfind("Log.PrintError Failure: ", 0), 0u);
-    EXPECT_TRUE(platform.empty());
-
-    engine::Platform::SetPersistentDataPath(folder);
-    Log::Print("back");
-    EXPECT_EQ(platform, (std::vector<std::string>{"Log.Print(back)"}));
+    EXPECT_EQ(platform, (std::vector<std::string>{"Log.Print(kept)",
+                                                  "Log.Print((SceneController.OnGameExit) Saving failed: disk full)"}));
+    EXPECT_EQ(screen.back(), "ERROR -> (SceneController.OnGameExit) Saving failed: disk full");
 }
 
 TEST_F(LogTest, ASinkThatThrowsIsReportedNotPassedOn) {

@@ -1,5 +1,5 @@
-// The game's logging: on-screen debug text, developer log file and platform log.
-#include "core/Log.h"
+// The log: on-screen debug text, developer log file and platform log.
+#include "engine/Log.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -116,24 +116,29 @@ void Log::WriteToDevLog(std::string_view msg) {
     if (!file.flush()) throw std::runtime_error("cannot write the developer log " + path.string());
 }
 
+// Each destination fails on its own: a developer log that cannot be written (a full disk, a read-only
+// folder) must not keep the line from the platform log, where a failed save is still reported.
 void Log::Write(bool isError, std::string_view msg) {
     const char* failurePrefix = isError ? "Log.PrintError Failure: " : "Log.Print Failure: ";
-    try {
-        std::lock_guard lock(LogMutex());
-        ToScreen(std::string(isError ? "ERROR -> " : "   ").append(msg));
-        WriteToDevLog(msg);
-        ToPlatform(std::string("Log.Print(").append(msg).append(")"), false);
-    } catch (const std::exception& error) {
+    auto attempt = [failurePrefix](auto&& step) {
         try {
-            ToPlatform(std::string(failurePrefix).append(error.what()), true);
+            step();
+        } catch (const std::exception& error) {
+            try {
+                ToPlatform(std::string(failurePrefix).append(error.what()), true);
+            } catch (...) {
+            }
         } catch (...) {
+            try {
+                ToPlatform(std::string(failurePrefix).append("unknown error"), true);
+            } catch (...) {
+            }
         }
-    } catch (...) {
-        try {
-            ToPlatform(std::string(failurePrefix).append("unknown error"), true);
-        } catch (...) {
-        }
-    }
+    };
+    std::lock_guard lock(LogMutex());
+    attempt([&] { ToScreen(std::string(isError ? "ERROR -> " : "   ").append(msg)); });
+    attempt([&] { WriteToDevLog(msg); });
+    attempt([&] { ToPlatform(std::string("Log.Print(").append(msg).append(")"), false); });
 }
 
 void Log::Print(std::string_view msg) { Write(false, msg); }
