@@ -1,8 +1,12 @@
 #include "engine/Application.h"
 
+#include <memory>
+
 #include "engine/DebugOverlay.h"
+#include "engine/FrameRecorder.h"
 #include "engine/MainThread.h"
 #include "engine/OnlineServices.h"
+#include "engine/Redraw.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneRenderer.h"
@@ -12,9 +16,47 @@
 
 namespace engine {
 
+namespace {
+// The recorder over the renderer in use, and the hash of the frame it last let through.
+struct Drawing {
+    Renderer* target = nullptr;
+    std::unique_ptr<FrameRecorder> recorder;
+    std::uint64_t lastDrawn = 0;
+};
+Drawing& CurrentDrawing() {
+    static Drawing drawing;
+    return drawing;
+}
+
+bool HasInput(const InputFrame& input) {
+    return !input.touches.empty() || input.wheelDelta != 0.0f || input.rightDragDelta.x != 0.0f ||
+           input.rightDragDelta.y != 0.0f;
+}
+
+// Draws the scene when it would differ from the last drawn frame, or when asked to (see Redraw.h).
+void DrawIfChanged(Renderer& renderer, bool hadInput) {
+    Drawing& drawing = CurrentDrawing();
+    if (drawing.target != &renderer || !drawing.recorder) {
+        drawing.target = &renderer;
+        drawing.recorder = std::make_unique<FrameRecorder>(renderer);
+        Redraw::Request();
+    }
+    SceneRenderer::Draw(SceneLoader::Current(), *drawing.recorder);
+    const bool requested = Redraw::TakeRequest();
+    const bool draw = requested || hadInput || drawing.recorder->Hash() != drawing.lastDrawn;
+    if (draw) {
+        drawing.recorder->Replay();
+        drawing.lastDrawn = drawing.recorder->Hash();
+    }
+    Redraw::SetLastFrameDrew(draw);
+    Redraw::CountFrame(draw);
+}
+} // namespace
+
 void Application::RunFrame(float deltaSeconds, InputFrame input) {
     Time::BeginFrame(deltaSeconds);
-    DebugOverlay::CountFrame(deltaSeconds);
+    Redraw::Advance(deltaSeconds);
+    const bool hadInput = HasInput(input);
     Input::SetFrame(std::move(input));
 
     MainThread::Drain();
@@ -30,7 +72,10 @@ void Application::RunFrame(float deltaSeconds, InputFrame input) {
     if (Scene* scene = SceneLoader::Current()) scene->FlushDestroyed();
     if (Settings::Dirty()) Settings::Save();
 
-    if (current) SceneRenderer::Draw(SceneLoader::Current(), *current);
+    if (current) {
+        DrawIfChanged(*current, hadInput);
+        DebugOverlay::CountFrame(deltaSeconds, Redraw::LastFrameDrew());
+    }
 }
 
 void Application::Pause() {
@@ -62,6 +107,8 @@ void Application::Reset() {
     paused = false;
     quitRequested = false;
     current = nullptr;
+    CurrentDrawing() = Drawing{};
+    Redraw::Reset();
 }
 
 } // namespace engine

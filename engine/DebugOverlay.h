@@ -7,7 +7,7 @@
 namespace engine {
 
 class DebugOverlay {
-public:
+  public:
     static bool Visible() { return visible; }
     static void SetVisible(bool value) { visible = value; }
     static bool ShowFrameRate() { return showFrameRate; }
@@ -18,11 +18,12 @@ public:
     static const std::deque<std::string>& Lines() { return lines; }
     static constexpr std::size_t MaxLines = 40;
 
-    // Frame loop side: smoothed frames per second.
-    static void CountFrame(float deltaSeconds);
+    // Frame loop side: frames drawn per second over the last second (frames skipped because nothing
+    // changed do not count; the figure changes at most once a second, so it costs at most one redraw then).
+    static void CountFrame(float deltaSeconds, bool drawn = true);
     static float FramesPerSecond() { return framesPerSecond; }
 
-private:
+  private:
     static inline bool visible = false;
     static inline bool showFrameRate = true;
     static inline std::deque<std::string> lines{};

@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Platform.h"
 #include "engine/RandomSource.h"
+#include "engine/Redraw.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
@@ -43,7 +44,11 @@ void Prepare(const GameOptions& options) {
 int RunHeadless(const GameOptions& options, engine::Renderer* renderer, int defaultFrames) {
     engine::headless::HeadlessLoop loop(FrameSeconds, renderer);
     engine::SceneLoader::LoadNow(Scenes::LoadingSceneIndex);
-    loop.Run(options.frames > 0 ? options.frames : defaultFrames);
+    const int frames = options.frames > 0 ? options.frames : defaultFrames;
+    loop.Run(frames - 1);
+    // The last frame is drawn whatever changed, so a screenshot shows this very frame.
+    engine::Redraw::Request();
+    loop.Run(1);
     return 0;
 }
 
@@ -51,7 +56,8 @@ int Run(const GameOptions& options) {
     Prepare(options);
     switch (options.mode) {
     case GameOptions::Mode::Headless: {
-        engine::headless::NullRenderer renderer({static_cast<float>(options.width), static_cast<float>(options.height)});
+        engine::headless::NullRenderer renderer(
+            {static_cast<float>(options.width), static_cast<float>(options.height)});
         const int status = RunHeadless(options, &renderer, 600);
         engine::Application::Shutdown();
         return status;

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Application.h"
 #include "engine/Platform.h"
+#include "engine/Redraw.h"
 #include "engine/Screen.h"
 #include "engine/TouchTracker.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -44,7 +45,7 @@ SDL_AudioDeviceID OpenAudio() {
 }
 
 class WindowLoop {
-public:
+  public:
     explicit WindowLoop(const WindowOptions& options) : options(options) {}
 
     int Run() {
@@ -54,14 +55,16 @@ public:
         }
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
             Log::PrintError("(SdlBackend.RunWindowed) No window: {0}", SDL_GetError());
             SDL_Quit();
             return 1;
         }
-        SDL_Renderer* native = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_Renderer* native =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!native) native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!native) {
             Log::PrintError("(SdlBackend.RunWindowed) No renderer: {0}", SDL_GetError());
@@ -88,7 +91,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     void UpdateScreen(SdlRenderer& renderer) {
         const Vec2 size = renderer.OutputSize();
         Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -109,7 +112,9 @@ private:
 
     void Handle(const SDL_Event& e, SdlRenderer& renderer) {
         switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -123,8 +128,15 @@ private:
             case SDL_WINDOWEVENT_SHOWN:
                 if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) Application::Resume();
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(renderer); break;
-            default: break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateScreen(renderer);
+                Redraw::Request();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                Redraw::Request();
+                break;
+            default:
+                break;
             }
             break;
         case SDL_FINGERDOWN:
@@ -133,9 +145,12 @@ private:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break; // made from the mouse: the mouse itself counts
             const std::int64_t source = static_cast<std::int64_t>(e.tfinger.fingerId & 0x7fffffffffff);
             const Vec2 p = FromNormalised(e.tfinger.x, e.tfinger.y);
-            if (e.type == SDL_FINGERDOWN) touches.Down(source, p);
-            else if (e.type == SDL_FINGERMOTION) touches.Move(source, p);
-            else touches.Up(source, p);
+            if (e.type == SDL_FINGERDOWN)
+                touches.Down(source, p);
+            else if (e.type == SDL_FINGERMOTION)
+                touches.Move(source, p);
+            else
+                touches.Up(source, p);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -144,8 +159,10 @@ private:
             const Vec2 p = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             mouse = p;
             if (e.button.button == SDL_BUTTON_LEFT) {
-                if (e.type == SDL_MOUSEBUTTONDOWN) touches.Down(MouseSource, p);
-                else touches.Up(MouseSource, p);
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    touches.Down(MouseSource, p);
+                else
+                    touches.Up(MouseSource, p);
             } else if (e.button.button == SDL_BUTTON_RIGHT) {
                 rightHeld = e.type == SDL_MOUSEBUTTONDOWN;
             }
@@ -163,13 +180,15 @@ private:
             if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
                 const auto name = fmt::format("screenshot-{0}.png", SDL_GetTicks64());
                 renderer.RequestCapture(Platform::PersistentDataPath() / name);
+                Redraw::Request(); // the capture is taken when a frame is drawn
             }
             break;
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             wheel += e.wheel.preciseY;
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -185,12 +204,14 @@ private:
                 last = SDL_GetPerformanceCounter();
                 continue;
             }
-            while (SDL_PollEvent(&e)) Handle(e, renderer);
+            while (SDL_PollEvent(&e))
+                Handle(e, renderer);
             if (Application::QuitRequested()) break;
 
             const std::uint64_t now = SDL_GetPerformanceCounter();
             // A stall (a breakpoint, a dragged window) is not a long frame: the game clamps it.
-            const float delta = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), 1.0f / 3.0f);
+            const float delta =
+                std::min(static_cast<float>(static_cast<double>(now - last) / frequency), 1.0f / 3.0f);
             last = now;
 
             InputFrame input;
@@ -203,10 +224,19 @@ private:
             wheel = 0.0f;
             rightDrag = {};
             const bool lastFrame = options.maxFrames > 0 && frames + 1 >= options.maxFrames;
-            if (lastFrame && !options.captureFile.empty()) renderer.RequestCapture(options.captureFile);
+            if (lastFrame && !options.captureFile.empty()) {
+                renderer.RequestCapture(options.captureFile);
+                Redraw::Request();
+            }
             Application::RunFrame(delta, std::move(input));
 
-            if (!vsync) {
+            if (!Redraw::LastFrameDrew()) {
+                // Nothing changed on screen: sleep until input comes or something is due (an animation's
+                // next step), rather than running the game 60 times a second for the same picture.
+                const float wait = Redraw::SecondsUntilWake(Redraw::IdleSeconds);
+                const auto ms = static_cast<int>(wait * 1000.0f);
+                if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) Handle(e, renderer);
+            } else if (!vsync) {
                 const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
                 const double wait = 1.0 / 60.0 - spent;
                 if (wait > 0.0) SDL_Delay(static_cast<std::uint32_t>(wait * 1000.0));
@@ -269,6 +299,8 @@ std::filesystem::path FontPath() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-void SetFontPath(std::filesystem::path file) { fontOverride = std::move(file); }
+void SetFontPath(std::filesystem::path file) {
+    fontOverride = std::move(file);
+}
 
 } // namespace engine::sdl

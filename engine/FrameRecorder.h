@@ -1,0 +1,61 @@
+// A renderer that keeps a frame's draw calls instead of drawing them, with a hash of everything that
+// decides the frame's pixels, so that an unchanged frame can be recognised and skipped (see Redraw.h).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+class FrameRecorder : public Renderer {
+  public:
+    // Text is measured by the real renderer (line breaks depend on it).
+    explicit FrameRecorder(Renderer& target) : target(target) {}
+
+    Vec2 OutputSize() const override { return target.OutputSize(); }
+    void BeginFrame(Color clear) override;
+    void DrawTexture(TextureId texture, const Rect& source, const Rect& destination, float angle, Color tint,
+                     bool flipX = false) override;
+    void FillRect(const Rect& destination, Color color) override;
+    void DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align) override;
+    Vec2 MeasureText(std::string_view text, float pixelSize) override {
+        return target.MeasureText(text, pixelSize);
+    }
+    void EndFrame() override {}
+    bool ReadPixels(std::vector<std::uint8_t>&, int&, int&) override { return false; }
+    bool SavePng(const std::filesystem::path&) override { return false; }
+
+    // The hash of the recorded frame: output size, clear colour, every call with its arguments in order,
+    // and each drawn texture's revision.
+    std::uint64_t Hash() const { return hash; }
+    std::size_t CallCount() const { return calls.size(); }
+    // Draws the recorded frame into the real renderer (BeginFrame ... EndFrame).
+    void Replay();
+
+  private:
+    enum class Kind : std::uint8_t { Texture, Fill, Text };
+    struct Call {
+        Kind kind;
+        TextureId texture = 0;
+        Rect source{};
+        Rect destination{};
+        float angle = 0.0f;
+        Color color{};
+        bool flipX = false;
+        float pixelSize = 0.0f;
+        TextAlign align = TextAlign::Left;
+        std::size_t text = 0; // index into texts
+    };
+    void Mix(const void* data, std::size_t size);
+    template <class T> void Mix(const T& value) { Mix(&value, sizeof value); }
+
+    Renderer& target;
+    Color clear{};
+    std::vector<Call> calls;
+    std::vector<std::string> texts;
+    std::uint64_t hash = 0;
+};
+
+} // namespace engine
