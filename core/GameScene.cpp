@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/LaunchOptions.h"
-#include "core/Scenes.h"
 #include "core/SceneController.h"
+#include "core/Scenes.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/DebugOverlay.h"
@@ -14,6 +14,7 @@
 #include "engine/Texture.h"
 #include "input/MapPresentation.h"
 #include "progression/ProgressionScripts.h"
+#include "ui/NotificationsInterface.h"
 #include "ui/menu_ContextControllerNEW.h"
 #include "ui/menu_ResourceControllerNEW.h"
 
@@ -66,13 +67,19 @@ void BuildGameScene(engine::Scene& scene) {
 
     engine::DebugOverlay::SetVisible(engine::Application::IsDevelopmentBuild());
 
-    for (const Part& part : Parts()) part(scene);
+    for (const Part& part : Parts())
+        part(scene);
 }
 
-void AddToGameScene(Part part) { Parts().push_back(std::move(part)); }
-void ClearGameSceneParts() { Parts().clear(); }
+void AddToGameScene(Part part) {
+    Parts().push_back(std::move(part));
+}
+void ClearGameSceneParts() {
+    Parts().clear();
+}
 
 void RegisterAll() {
+    NotificationsInterface::Install();
     engine::SceneLoader::Register(LoadingSceneIndex, "Loading", BuildLoadingScene);
     engine::SceneLoader::Register(GameSceneIndex, "Game", BuildGameScene);
 }

@@ -7,6 +7,7 @@
 
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
+#include "core/StateResets.h"
 #include "core/MainGameLoop.h"
 #include "core/Timer.h"
 #include "economy/Building.h"
@@ -223,26 +224,14 @@ void SceneController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void SceneController::ClearModelState() {
-    Game::ClearSession();
-    ResourcePool::ClearAll();
-    Buildings::ClearAll();
-    Building::ClearAll();
-    Researches::ClearAll();
-    Exploration::ClearAll();
-    Inventory::ClearAll();
-    IdleTime::ClearAll();
-    FreeChest::ClearAll();
-    Objectives::ClearAll();
-}
-
 void SceneController::Reload(bool saveData) {
     SceneController* controller = Instance();
     if (!controller) return;
     Log::Print("$(SceneController.Reload) Reloading scene!");
     if (saveData) controller->OnGameExit();
 
-    ClearModelState();
+    StateResets::ResetModel();
+    StateResets::ResetInterface();
 
     sceneStarted = false;
     sceneInit = false;
@@ -254,7 +243,6 @@ void SceneController::Reload(bool saveData) {
     Tick1().Clear();
     UITick1().Clear();
 
-    ManualHarvest::Reset();
     Map::Reset(true);
 
     engine::SceneLoader::LoadScene(0);

@@ -10,7 +10,7 @@
 #include "persistence/Game.h"
 
 class SceneController : public engine::Component {
-public:
+  public:
     using StateMachineType = Corvex::StateMachine::StateMachine<Corvex::StateMachine::IState>;
 
     // The registered controller, else the one on the object tagged "GameController".
@@ -33,8 +33,6 @@ public:
     static void TransitionToMenuStateKey(const std::string& stateKey);
 
     static void Reload(bool saveData);
-    // The process-wide model classes back to their start, in the order a reload clears them.
-    static void ClearModelState();
 
     // New-game clean-up. ClearAllFileData sets SaveData (and the developer log switch) to doSaveOnExit and
     // deletes the files of the persistent data folder with the extension ("savb": the save files; "": all).
@@ -63,7 +61,7 @@ public:
     // "First play session" text: weekday, month abbreviation, day, 12-hour time.
     static std::string FormatFirstPlay(engine::DateTime time);
 
-private:
+  private:
     void Init();
     void CreateNewWorld();
     void LoadSavedWorld();

@@ -2,17 +2,19 @@
 #include "persistence/ReturningPlayerMessage.h"
 
 #include "audio/AudioUI.h"
+#include "core/GameInterface.h"
+#include "core/Prompt.h"
 #include "input/PlayerInput.h"
 #include "persistence/IdleTime.h"
-#include "ui/Notifications.h"
-#include "ui/WelcomeNotification.h"
 
 void ReturningPlayerMessage::ShowWelcomeMessage(const StockPile& income) {
     ++shown;
     PlayerInput::TransitionTo(PlayerInput::LimitedState());
-    WelcomeNotification* message = Notifications::DisplayNotificationWelcome(IdleTime::LastIdleTime(), income);
+    Prompt* message = GameInterface::Current().ShowWelcome(IdleTime::LastIdleTime(), income);
     if (message) message->OnClose = [] { OnNotificationComplete(); };
     AudioUI::PlayNotification();
 }
 
-void ReturningPlayerMessage::OnNotificationComplete() { PlayerInput::TransitionTo(PlayerInput::PlayState()); }
+void ReturningPlayerMessage::OnNotificationComplete() {
+    PlayerInput::TransitionTo(PlayerInput::PlayState());
+}

@@ -7,13 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DesignerData.h"
+#include "core/GameInterface.h"
+#include "core/Prompt.h"
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
 #include "input/PlayerInput.h"
 #include "progression/ItemsData.h"
 #include "progression/TableReader.h"
-#include "ui/BonusNotification.h"
-#include "ui/Notifications.h"
 
 namespace {
 struct Table {
@@ -70,7 +70,7 @@ const ResourceModifier* Bonuses::GetItemBonusModifier(const std::string& itemTyp
 void Bonuses::Use(const std::string& itemType) {
     const ItemData* item = ItemsData::GetData(itemType);
     if (!item || item->ItemClass() != ItemData::Classification::Bonus) return;
-    BonusNotification* notification = Notifications::DisplayNotificationBonus(item);
+    Prompt* notification = GameInterface::Current().ShowBonus(*item);
     if (!notification) return;
     notification->OnClose = [] { PlayerInput::TransitionTo(PlayerInput::PlayState()); };
     PlayerInput::TransitionTo(PlayerInput::LimitedState());

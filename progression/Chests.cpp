@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DesignerData.h"
+#include "core/GameInterface.h"
 #include "core/Log.h"
+#include "core/Prompt.h"
 #include "economy/ResourceNetworkValues.h"
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
@@ -17,9 +19,6 @@
 #include "progression/Inventory.h"
 #include "progression/ItemsData.h"
 #include "progression/TableReader.h"
-#include "ui/ChestOpenController.h"
-#include "ui/Notifications.h"
-#include "ui/TreasureNotification.h"
 
 namespace {
 struct Table {
@@ -137,13 +136,13 @@ void Chests::Use(const std::string& chestType) {
 
 void Chests::Use(Level level) {
     if (usingChest) return;
+    Prompt* offer = GameInterface::Current().ShowTreasure(static_cast<int>(level));
+    // Nothing to answer: the chest stays in the inventory, unused.
+    if (!offer) return;
     usingChest = true;
     chestLevel = level;
-    TreasureNotification* offer = Notifications::DisplayNotificationTreasure(static_cast<int>(level));
-    if (offer) {
-        offer->OnAccept = [] { UnlockChest(); };
-        offer->OnCancel = [] { CancelUse(); };
-    }
+    offer->OnAccept = [] { UnlockChest(); };
+    offer->OnCancel = [] { CancelUse(); };
     PlayerInput::TransitionTo(PlayerInput::LimitedState());
 }
 
@@ -156,15 +155,22 @@ void Chests::CancelUse() {
     PlayerInput::TransitionTo(PlayerInput::PlayState());
 }
 
+// The chest leaves the inventory and its reward is paid in the same step, so a save at any moment holds
+// either the chest or its reward; the opening only shows it until the player accepts.
 void Chests::OpenChest() {
+    if (!usingChest || chestReward) return;
+    if (Inventory::GetCount(ChestType(chestLevel)) <= 0) {
+        CancelUse();
+        return;
+    }
     Inventory::Remove(ChestType(chestLevel));
-    SetReward(ChestsByType().at(chestLevel));
-    ChestOpenController::StartAnimation(chestLevel, *chestReward, [] { AcceptRewardButtonTouch(); });
+    const Reward reward = SetReward(ChestsByType().at(chestLevel));
+    GrantReward(reward);
+    GameInterface::Current().ShowChestOpening(static_cast<int>(chestLevel), reward,
+                                              [] { AcceptRewardButtonTouch(); });
 }
 
-void Chests::AcceptRewardButtonTouch() {
-    if (!chestReward) return;
-    const Reward reward = *chestReward;
+void Chests::GrantReward(const Reward& reward) {
     switch (reward.Type) {
     case Reward::RewardType::Bonus:
         Inventory::Add(reward.bonusItemType);
@@ -187,6 +193,10 @@ void Chests::AcceptRewardButtonTouch() {
     }
     }
     if (ChestOpenedEvent.HasHandlers()) ChestOpenedEvent.Raise(ChestOpenedEventArgs{chestLevel, reward});
+}
+
+void Chests::AcceptRewardButtonTouch() {
+    if (!chestReward) return;
     OnChestFinished();
 }
 

@@ -25,9 +25,12 @@ class Chests {
     static void Use(Level level);
     static void UnlockChest();
     static void CancelUse();
-    // Takes the chest from the inventory, draws the reward and shows the opening.
+    // Takes the chest from the inventory, draws its reward and pays it (raising ChestOpenedEvent), then shows
+    // the opening until the player accepts.
     static void OpenChest();
-    // Grants the drawn reward, raises ChestOpenedEvent and finishes.
+    // Pays a reward into the model and raises ChestOpenedEvent for the level in use.
+    static void GrantReward(const Reward& reward);
+    // The opening accepted: the chest in use is finished (its reward was paid at the opening).
     static void AcceptRewardButtonTouch();
     static void OnChestFinished();
     // Draws a reward for the chest data from the general random source (and keeps it as the chest's reward).

@@ -1,10 +1,10 @@
 #include "progression/Items.h"
 
+#include "core/GameInterface.h"
 #include "core/Log.h"
+#include "core/Prompt.h"
 #include "input/PlayerInput.h"
 #include "progression/ItemsData.h"
-#include "ui/BasicItemNotification.h"
-#include "ui/Notifications.h"
 
 void Items::Add(const std::string& itemType, std::function<void()> useAction) {
     useFunctions[itemType] = std::move(useAction);
@@ -18,7 +18,7 @@ void Items::Select(const std::string& itemType) {
         return;
     }
     selectedItem = item;
-    BasicItemNotification* notification = Notifications::DisplayNotificationBasicItem(item);
+    Prompt* notification = GameInterface::Current().ShowBasicItem(*item);
     if (!notification) return;
     PlayerInput::TransitionTo(PlayerInput::LimitedState());
     notification->OnAccept = [] { OnUse(); };

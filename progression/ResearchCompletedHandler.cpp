@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "core/GameInterface.h"
+#include "core/Prompt.h"
 #include "economy/BuildingsData.h"
 #include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "progression/EfficiencyResearchesData.h"
 #include "progression/Exploration.h"
 #include "progression/Researches.h"
-#include "ui/NewBuildingNotification.h"
-#include "ui/Notifications.h"
 
 namespace {
 int owner = 0;
@@ -41,7 +41,7 @@ void ResearchCompletedHandler::OnResearchComplete(const ResearchEventArgs& args)
         const auto& needs = building.prerequisites;
         if (needs.empty() || std::find(needs.begin(), needs.end(), research) == needs.end()) continue;
         if (!Researches::IsComplete(needs)) continue;
-        NewBuildingNotification* shown = Notifications::DisplayNotificationNewBuilding(building.Type);
+        Prompt* shown = GameInterface::Current().ShowNewBuilding(building.Type);
         if (shown && shown->Active()) {
             PlayerInput::TransitionTo(PlayerInput::LimitedState());
             shown->OnClose = [] { PlayerInput::TransitionTo(PlayerInput::PlayState()); };

@@ -6,17 +6,18 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DesignerData.h"
+#include "core/GameInterface.h"
 #include "engine/Camera.h"
 #include "engine/RandomSource.h"
 #include "input/PlayerControls.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
+#include "progression/Inventory.h"
 #include "progression/ItemsData.h"
 #include "progression/Researches.h"
 #include "progression/ResearchesData.h"
 #include "progression/TableReader.h"
 #include "progression/TreasureMaps.h"
-#include "ui/ItemPickupAnimationController.h"
 
 namespace {
 struct Table {
@@ -122,5 +123,6 @@ void TileExploredHandler::OnExplore(const ExploreEventArgs& args) {
     const ItemData* item = ItemsData::GetData(*found);
     if (!item) return;
     const Vec2 screen = ScreenPoint(args.Position);
-    ItemPickupAnimationController::AnimateNewItem(*item, screen.x, screen.y);
+    Inventory::Add(item->Type());
+    GameInterface::Current().ShowItemPickup(*item, screen);
 }

@@ -1,6 +1,7 @@
 #include "progression/TreasureMaps.h"
 
 #include "audio/AudioUI.h"
+#include "core/GameInterface.h"
 #include "core/Log.h"
 #include "engine/RandomSource.h"
 #include "input/PlayerControls.h"
@@ -13,7 +14,6 @@
 #include "progression/Items.h"
 #include "progression/ItemsData.h"
 #include "progression/TileExploredHandler.h"
-#include "ui/ItemPickupAnimationController.h"
 
 using Corvex::Serialization::Serializer;
 using Corvex::Serialization::Vectors::VectorSerializer;
@@ -134,7 +134,8 @@ void TreasureMaps::OnTileSelected(const Map::SelectionEventArgs& args) {
     const ItemData* chest = ItemsData::GetData("chest4");
     if (!chest) return;
     const Vec2 screen = TileExploredHandler::ScreenPoint(args.Position);
-    ItemPickupAnimationController::AnimateNewItem(*chest, screen.x, screen.y);
+    Inventory::Add(chest->Type());
+    GameInterface::Current().ShowItemPickup(*chest, screen);
 }
 
 void TreasureMaps::Save(std::ostream& stream) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "audio/AudioMusic.h"
+#include "core/GameInterface.h"
+#include "core/Prompt.h"
 #include "core/SceneController.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
@@ -11,8 +13,6 @@
 #include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
-#include "ui/Notifications.h"
-#include "ui/WinningNotification.h"
 
 namespace {
 int owner = 0;
@@ -42,6 +42,10 @@ void WinGameHandler::OnBuildingConstruction(const BuildingEventArgs& args) {
     if (sequenceTimer) sequenceTimer->Restart(sequenceDuration);
 
     if (!gameWon) {
+        // The win is stored as the launch starts: closing the app during the sequence keeps it.
+        gameWon = true;
+        winShowPending = true;
+        engine::Settings::SetInt("GameOver", 1);
         PlayerControls::CenterCameraOnMapTile(tile);
         AudioMusic::PlayVictoryMusic();
     }
@@ -58,10 +62,9 @@ void WinGameHandler::OnRocketFinished(RocketLaunchController* rocket) {
 void WinGameHandler::OnSequenceFinish() {
     Map::RenderFinal(launchPadPosition);
     // Later launch pads replay the launch without a notification.
-    if (gameWon) return;
-    gameWon = true;
-    engine::Settings::SetInt("GameOver", 1);
-    WinningNotification* shown = Notifications::DisplayNotificationWinning();
+    if (!winShowPending) return;
+    winShowPending = false;
+    Prompt* shown = GameInterface::Current().ShowWinning();
     if (!shown) return;
     PlayerInput::TransitionTo(PlayerInput::LimitedState());
     shown->OnAccept = [] { StartNewGame(); };
@@ -83,4 +86,5 @@ void WinGameHandler::ClearAll() {
     Buildings::BuildingEvent.Remove(&owner);
     sequenceTimer.reset();
     rockets.clear();
+    winShowPending = false;
 }

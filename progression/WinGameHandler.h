@@ -1,5 +1,6 @@
-// WinGameHandler: the end of the game. Constructing a launch pad launches a rocket; the first launch sequence
-// to finish records the win and offers a new game. Also the new-game path shared with the settings dialog.
+// WinGameHandler: the end of the game. Constructing a launch pad launches a rocket; the first launch records
+// the win as it starts, and its sequence ends by offering a new game. Also the new-game path shared with the
+// settings dialog.
 #pragma once
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class WinGameHandler {
 
   private:
     static inline bool gameWon = false;
+    // The winning launch runs: its end shows the winning message.
+    static inline bool winShowPending = false;
     static inline GridPos launchPadPosition;
     static inline std::unique_ptr<Corvex::Timer> sequenceTimer;
     static inline std::vector<std::unique_ptr<RocketLaunchController>> rockets;

@@ -32,6 +32,16 @@ void ChestOpenController::StartAnimation(ChestLevel chestLevel, const Reward& re
     PlayerInput::TransitionTo(PlayerInput::LimitedState());
 }
 
+void ChestOpenController::ClearAll() {
+    shown = false;
+    acceptInteractable = false;
+    level = ChestLevel::Wood;
+    explorePointText.clear();
+    resourceShown = false;
+    resource = Stock();
+    callback = nullptr;
+}
+
 void ChestOpenController::AcceptButtonTouch() {
     if (!acceptInteractable) return;
     acceptInteractable = false;

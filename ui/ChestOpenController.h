@@ -11,6 +11,8 @@ class ChestOpenController {
     // start before the accept replaces the callback.
     static void StartAnimation(ChestLevel level, const Reward& reward, std::function<void()> acceptCallback);
     static void AcceptButtonTouch();
+    // Hidden, with no callback (a reset: nothing is called).
+    static void ClearAll();
 
     static bool Shown() { return shown; }
     static ChestLevel Level() { return level; }

@@ -2,6 +2,7 @@
 
 #include "economy/ResourcePool.h"
 #include "progression/Exploration.h"
+#include "rules/PlayRules.h"
 
 std::int32_t ExplorationWorkersSlider::FreeWorkers() {
     return ResourcePool::Assets()["workers"].Count();
@@ -9,11 +10,7 @@ std::int32_t ExplorationWorkersSlider::FreeWorkers() {
 
 void ExplorationWorkersSlider::OnValueChange(float value) {
     IntSlider::OnValueChange(value);
-    Exploration::SetWorkersCommitted(setValue);
-    const std::int64_t diff =
-        std::int64_t{maximum} - (std::int64_t{Exploration::WorkersCommitted()} + FreeWorkers());
-    if (diff > 0) ResourcePool::AddAsset(Stock("workers", static_cast<double>(diff)));
-    if (diff < 0) ResourcePool::SubtractAsset(Stock("workers", static_cast<double>(-diff)));
+    PlayRules::CommitWorkers(setValue);
     if (OnValueChangeHandler) OnValueChangeHandler();
 }
 

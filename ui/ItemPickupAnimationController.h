@@ -1,5 +1,5 @@
-// ItemPickupAnimationController: flies a found item's icon from a screen point to the inventory tab, where
-// the item enters the inventory. Without the interface's flight the item arrives at once.
+// ItemPickupAnimationController: flies a found item's icon from a screen point to the inventory tab. The item
+// is in the inventory already; the flight only shows it.
 #pragma once
 #include <string>
 #include <vector>

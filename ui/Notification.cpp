@@ -5,6 +5,13 @@ void Notification::Close() {
     OnAnimatorFinish();
 }
 
+void Notification::Reset() {
+    active = false;
+    OnAccept = nullptr;
+    OnCancel = nullptr;
+    OnClose = nullptr;
+}
+
 void Notification::OnAnimatorFinish() {
     if (active) return;
     OnAccept = nullptr;

@@ -4,27 +4,23 @@
 #pragma once
 #include <functional>
 
-class Notification {
+#include "core/Prompt.h"
+
+class Notification : public Prompt {
   public:
-    virtual ~Notification() = default;
-
-    std::function<void()> OnAccept;
-    std::function<void()> OnCancel;
-    std::function<void()> OnClose;
-
-    bool Active() const { return active; }
     virtual void Display() { active = true; }
     // Clears every action after running the close action, so each opening sets its own.
     virtual void Close();
+    // Closed at once with no action set and none run (a reset of the process-wide state).
+    void Reset();
 
   protected:
     // Close, then the action (a button that closes its message and then reports): the action runs while the
     // message shrinks, before the close action.
     void CloseThen(std::function<void()> action);
     void OnAnimatorFinish();
-    static void Call(const std::function<void()>& action) {
+    // A copy runs: the action may reset the notification it came from.
+    static void Call(std::function<void()> action) {
         if (action) action();
     }
-
-    bool active = false;
 };

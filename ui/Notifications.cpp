@@ -1,8 +1,16 @@
 // Notifications: the registry's loading-failure requests; each kind's instance is defined beside the kind.
 #include "ui/Notifications.h"
 
+#include <initializer_list>
+
+#include "ui/BasicItemNotification.h"
+#include "ui/BonusNotification.h"
 #include "ui/LoadingFailureNotification.h"
+#include "ui/NewBuildingNotification.h"
+#include "ui/SettingsNotification.h"
+#include "ui/TreasureNotification.h"
 #include "ui/WelcomeNotification.h"
+#include "ui/WinningNotification.h"
 
 bool Notifications::DisplayNotificationLoadingFailure(LoadingStatus status) {
     ++loadingFailureRequests;
@@ -11,15 +19,22 @@ bool Notifications::DisplayNotificationLoadingFailure(LoadingStatus status) {
     return true;
 }
 
-bool Notifications::LoadingFailureOpen() { return LoadingFailure().Active(); }
+bool Notifications::LoadingFailureOpen() {
+    return LoadingFailure().Active();
+}
 
 void Notifications::CloseLoadingFailure() {
     if (LoadingFailure().Active()) LoadingFailure().Close();
 }
 
 void Notifications::ClearAll() {
-    CloseLoadingFailure();
-    if (Welcome().Active()) Welcome().Close();
+    for (Notification* kind :
+         std::initializer_list<Notification*>{&LoadingFailure(), &Welcome(), &Bonus(), &BasicItem(),
+                                              &Treasure(), &NewBuilding(), &Winning(), &Settings()})
+        kind->Reset();
+    Settings().restartNotification.Reset();
+    Settings().inputBlockerActive = false;
+    Settings().listenersAttached = false;
     lastLoadingFailure = LoadingStatus::NotApplicable;
     loadingFailureRequests = 0;
 }

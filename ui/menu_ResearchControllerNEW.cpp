@@ -1,10 +1,8 @@
 #include "ui/menu_ResearchControllerNEW.h"
 
-#include "core/Log.h"
-#include "economy/ResourceNetworkValues.h"
-#include "economy/ResourcePool.h"
 #include "progression/Researches.h"
 #include "progression/ResearchesData.h"
+#include "rules/PlayRules.h"
 
 menu_ResearchControllerNEW::ResearchState menu_ResearchControllerNEW::StateOf(const ::Research& research) {
     if (Researches::IsComplete(research)) return ResearchState::Completed;
@@ -14,21 +12,8 @@ menu_ResearchControllerNEW::ResearchState menu_ResearchControllerNEW::StateOf(co
 }
 
 void menu_ResearchControllerNEW::Research() {
-    if (selected.empty() || Researches::IsComplete(selected)) return;
-    const ::Research* research = ResearchesData::GetData(selected);
-    if (!research) return;
-    if (!ResourcePool::CanAfford(research->Cost())) {
-        Log::Print("(menu_ResearchController) Not enough resources!");
-        return;
-    }
-    ResourcePool::SubtractAsset(research->Cost());
-    const ResourceNetworkValues* flow = ResourcePool::RealResourceFlow();
-    bool reevaluate = false;
-    for (const Stock& cost : research->Cost())
-        if (flow && flow->GrossRevenues[cost.resource].amount < 0.0) reevaluate = true;
-    if (reevaluate) ResourcePool::Rebuild();
-    Researches::SetResearchState(research->Type(), true);
-    Log::Print("(menu_ResearchController) Research complete!");
+    if (selected.empty()) return;
+    PlayRules::Research(selected);
 }
 
 void menu_ResearchControllerNEW::Select(const std::string& researchType) {

@@ -4,6 +4,7 @@
 
 #include "audio/AudioUI.h"
 #include "progression/Exploration.h"
+#include "progression/Inventory.h"
 #include "progression/ItemsData.h"
 #include "progression/Objectives.h"
 #include "progression/TileExploredHandler.h"
@@ -36,8 +37,10 @@ void panel_ObjectiveController::OnClaimButtonTouch() {
     if (rewardType == Objective::TaskModel::Reward::ExplorePoints) {
         Exploration::AddExplorePoints(rewardCount, false);
     } else if (const ItemData* item = ItemsData::GetData(rewardItem)) {
-        for (std::int32_t i = 0; i < rewardCount; ++i)
+        for (std::int32_t i = 0; i < rewardCount; ++i) {
+            Inventory::Add(item->Type());
             ItemPickupAnimationController::AnimateNewItem(*item, 0.0f, 0.0f);
+        }
     }
     SetObjective(Objectives::Slot(slot));
 }

@@ -14,7 +14,7 @@
 #include "app/console/ConsoleCommands.h"
 #include "app/console/ConsoleSession.h"
 #include "app/console/ConsoleText.h"
-#include "app/console/PlayRules.h"
+#include "rules/PlayRules.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "economy/BuildingsData.h"

@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/SceneController.h"
 #include "core/Scenes.h"
+#include "core/StateResets.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "economy/ResourcePool.h"
@@ -145,16 +146,7 @@ void ConsoleSession::EndApp() {
 
 // Everything a fresh process starts without: the model classes, the session flags and the engine's frame state.
 void ConsoleSession::ClearProcess() {
-    SceneController::ClearModelState();
-    Game::GameStarted = false;
-    ReturningPlayerMessage::ClearAll();
-    TutorialHandler::ClearAll();
-    Notifications::ClearAll();
-    Map::ClearAll();
-    World::ClearAll();
-    SceneController::ClearProcessState();
-    engine::Application::Reset();
-    engine::Settings::Reload();
+    StateResets::ResetProcess();
 }
 
 void ConsoleSession::Step(float frameSeconds) {

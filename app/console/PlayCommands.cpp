@@ -3,7 +3,7 @@
 #include "app/console/ConsoleCommands.h"
 #include "app/console/ConsoleSession.h"
 #include "app/console/ConsoleText.h"
-#include "app/console/PlayRules.h"
+#include "rules/PlayRules.h"
 
 using namespace ConsoleText;
 

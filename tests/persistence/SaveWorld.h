@@ -1,4 +1,5 @@
-// A regenerated world with a played-in state laid over it, for save and load tests, the benchmark and the fuzzers.
+// A regenerated world with a played-in state laid over it, for save and load tests, the benchmark and the
+// fuzzers.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "core/SceneController.h"
+#include "core/StateResets.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "economy/ResourceModifier.h"
@@ -17,9 +19,9 @@
 #include "progression/Exploration.h"
 #include "progression/FreeChest.h"
 #include "progression/Inventory.h"
-#include "progression/Objectives.h"
 #include "progression/ItemData.h"
 #include "progression/ItemsData.h"
+#include "progression/Objectives.h"
 #include "progression/Researches.h"
 #include "progression/TreasureMaps.h"
 #include "worldgen/World.h"
@@ -28,8 +30,7 @@ namespace SaveWorld {
 
 // Every process-wide model class back to its start, as a reload leaves it, and the map emptied.
 inline void ClearModel() {
-    SceneController::ClearModelState();
-    TreasureMaps::ClearAll();
+    StateResets::ResetModel();
     Map::ClearAll();
     World::ClearAll();
     Map::SetSceneInitialized(false);
@@ -45,7 +46,8 @@ inline void Regenerate(std::uint32_t seed) {
 inline void SmallIsland(int side) {
     ClearModel();
     for (int x = 0; x < side; ++x)
-        for (int y = 0; y < side; ++y) Map::SetTerrainTile(GridPos(x, y, 0), "grass", 0);
+        for (int y = 0; y < side; ++y)
+            Map::SetTerrainTile(GridPos(x, y, 0), "grass", 0);
 }
 
 struct Size {
@@ -56,7 +58,8 @@ struct Size {
 
 // A played-in state over the regenerated world: assets, timed and perpetual modifiers, buildings with
 // levels, completed researches, explored tiles with points and a timed exploration, a used idle budget
-// a free-chest cooldown, stacks of the first item types, both objective slots and two treasure-map marks. Buildings go on land tiles that take them, spread over the map.
+// a free-chest cooldown, stacks of the first item types, both objective slots and two treasure-map marks.
+// Buildings go on land tiles that take them, spread over the map.
 inline void Populate(const Size& size = {}) {
     ResourcePool::AddAsset(Stock("workers", 1234.5));
     ResourcePool::AddAsset(Stock("food", 8000.25));

@@ -100,35 +100,39 @@ TEST_F(ProgressionTest, ChestOfferOpensAtOnceOrStaysForLater) {
     EXPECT_FALSE(ChestOpenController::Shown());
 
     Chests::Use("chest3");
+    const double pointsBefore = Exploration::ExplorePointsActual();
     offer.OpenNowButtonTouch();
     EXPECT_EQ(Inventory::GetCount("chest3"), 0);
     ASSERT_TRUE(ChestOpenController::Shown());
     ASSERT_TRUE(Chests::ChestReward().has_value());
     const Reward reward = *Chests::ChestReward();
-    const double pointsBefore = Exploration::ExplorePointsActual();
+    // Paid at the opening, so that a save while the opening shows keeps it; the accept only finishes.
+    auto expectPaid = [&] {
+        EXPECT_EQ(opened, std::vector<ChestLevel>{ChestLevel::Silver});
+        if (reward.Type == Reward::RewardType::ExplorePoints) {
+            EXPECT_EQ(Exploration::ExplorePointsActual(), pointsBefore + reward.explorePointsReward);
+        } else if (reward.Type == Reward::RewardType::Bonus) {
+            EXPECT_EQ(Inventory::GetCount(reward.bonusItemType), 1);
+        }
+    };
+    expectPaid();
+    Chests::OpenChest(); // a second opening of the same chest pays nothing
     ChestOpenController::AcceptButtonTouch();
     EXPECT_FALSE(Chests::UsingChest());
     EXPECT_FALSE(Chests::ChestReward().has_value());
-    EXPECT_EQ(opened, std::vector<ChestLevel>{ChestLevel::Silver});
-    if (reward.Type == Reward::RewardType::ExplorePoints) {
-        EXPECT_EQ(Exploration::ExplorePointsActual(), pointsBefore + reward.explorePointsReward);
-    } else if (reward.Type == Reward::RewardType::Bonus) {
-        EXPECT_EQ(Inventory::GetCount(reward.bonusItemType), 1);
-    }
+    expectPaid();
     Chests::Use("map"); // not a chest
     EXPECT_FALSE(Chests::UsingChest());
 }
 
-TEST_F(ProgressionTest, AcceptedRewardsAreGrantedInFull) {
+TEST_F(ProgressionTest, RewardsAreGrantedInFull) {
     SmallIsland();
     Chests::ChestsByType();
     ChestData onlyPoints = TestChest();
     onlyPoints.explorePointChance = 100;
     SetPoints(2); // at the cap
-    Chests::Use(ChestLevel::Wood);
-    Chests::SetReward(onlyPoints);
-    const int points = Chests::ChestReward()->explorePointsReward;
-    Chests::AcceptRewardButtonTouch();
+    const int points = Chests::SetReward(onlyPoints).explorePointsReward;
+    Chests::GrantReward(*Chests::ChestReward());
     EXPECT_EQ(Exploration::ExplorePointsActual(), 2.0 + points);
 
     // A resource the player has none of but produces: the network is evaluated again.
@@ -139,9 +143,7 @@ TEST_F(ProgressionTest, AcceptedRewardsAreGrantedInFull) {
     ChestData onlyResources = TestChest();
     onlyResources.explorePointChance = 0;
     onlyResources.bonusChance = 0;
-    Chests::Use(ChestLevel::Wood);
-    Chests::SetReward(onlyResources);
-    Chests::AcceptRewardButtonTouch();
+    Chests::GrantReward(Chests::SetReward(onlyResources));
     EXPECT_EQ(Asset("lumber"), 3600.0);
     EXPECT_EQ(rebuilt, 1);
 }

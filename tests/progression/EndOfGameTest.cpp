@@ -52,6 +52,7 @@ TEST_F(EndOfGameTest, TheFirstLaunchWinsAndLaterLaunchesOnlyReplayTheRocket) {
     EXPECT_TRUE(WinGameHandler::Rockets()[0]->Smoking());
     EXPECT_EQ(WinGameHandler::LaunchPadPosition(), GridPos(1, 0));
     EXPECT_EQ(music, std::vector<std::string>{"victory"});
+    EXPECT_EQ(engine::Settings::GetInt("GameOver"), 1); // stored at the launch, before the sequence ends
     WinningNotification& winning = Notifications::Winning();
     EXPECT_FALSE(winning.Active());
     WinGameHandler::OnRocketFinished(WinGameHandler::Rockets()[0].get());

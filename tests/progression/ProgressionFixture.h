@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DesignerData.h"
+#include "core/StateResets.h"
 #include "economy/Buildings.h"
 #include "economy/BuildingsData.h"
 #include "economy/ManualHarvest.h"
@@ -34,6 +35,7 @@
 #include "progression/TreasureMaps.h"
 #include "progression/WinGameHandler.h"
 #include "ui/ItemPickupAnimationController.h"
+#include "ui/NotificationsInterface.h"
 #include "ui/menu_ResearchControllerNEW.h"
 
 class ProgressionTest : public ::testing::Test {
@@ -53,23 +55,12 @@ class ProgressionTest : public ::testing::Test {
     }
 
     static void ResetState() {
-        WinGameHandler::ClearAll();
-        TreasureMaps::ClearAll();
-        Objectives::ClearAll();
-        Chests::ClearAll();
-        Inventory::ClearAll();
-        Items::ClearAll();
-        ItemPickupAnimationController::ClearAll();
-        menu_ResearchControllerNEW::ClearSelection();
+        StateResets::ResetModel();
+        StateResets::ResetInterface();
         ResearchCompletedHandler::Destroy();
         TileExploredHandler::SetDoExploreRewards(false);
-        Buildings::ClearAll();
-        Researches::ClearAll();
-        Exploration::ClearAll();
         Exploration::StartExploreEvent.Clear();
-        ManualHarvest::Reset();
         Map::ClearAll();
-        ResourcePool::ClearAll();
         PlayerInput::ClearAll();
     }
 
@@ -77,6 +68,7 @@ class ProgressionTest : public ::testing::Test {
         ResourceModifiers::log = false;
         LoadGameTables();
         ResetState();
+        NotificationsInterface::Install();
         Map::SetSceneInitialized(true);
         engine::RandomSource::Seed(12345);
     }

@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "core/Scenes.h"
 #include "core/SceneController.h"
+#include "core/StateResets.h"
 #include "economy/ResourcePool.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -66,24 +67,15 @@ protected:
     void StartProcess() {
         engine::Application::Reset();
         engine::SceneLoader::ClearRegistry();
-        SceneController::ClearProcessState();
-        Game::ClearSession();
-        Game::GameStarted = false;
-        ResourcePool::ClearAll();
-        Buildings::ClearAll();
-        Researches::ClearAll();
         PlayerInput::ClearAll();
-        World::ClearAll();
-        Exploration::ClearAll();
-        IdleTime::ClearAll();
-        FreeChest::ClearAll();
-        Map::Reset(true);
-        TutorialHandler::ClearAll();
-        ReturningPlayerMessage::ClearAll();
-        Notifications::ClearAll();
-        engine::Settings::Reload();
+        StateResets::ResetProcess();
         engine::OnlineServices::Configure(engine::OnlineServices::Outcome::Succeed, ServiceFrames);
-        Scenes::RegisterAll();
+        if (wholeGame) {
+            Scenes::ClearGameSceneParts();
+            Scenes::RegisterGame();
+        } else {
+            Scenes::RegisterAll();
+        }
         loop = std::make_unique<engine::headless::HeadlessLoop>(1.0f / 60.0f);
         engine::SceneLoader::LoadNow(Scenes::LoadingSceneIndex);
     }
@@ -131,6 +123,8 @@ protected:
     }
     bool SaveFileExists(const char* name) const { return std::filesystem::exists(folder / (std::string(name) + ".savb")); }
 
+    // The game scene with every area's parts (the progression scripts, the map), as skerry runs it.
+    bool wholeGame = false;
     std::filesystem::path folder;
     std::vector<std::string> lines;
     std::unique_ptr<engine::headless::HeadlessLoop> loop;

@@ -1,6 +1,7 @@
-// The checks the game's panels make before they offer an action (construct, upgrade, refund, explore, the
-// workers slider, buying a research), and the actions as the panels' buttons carry them out. Each WhyNot
-// returns "" when the panel would offer the action, else why not, for the player to read.
+// The rules of the player's actions (construct, upgrade, refund, explore, the workers slider, buying a
+// research) and the actions themselves, shared by the panels, the console and the bot. Each WhyNot returns ""
+// when the action is offered, else why not, for the player to read; a panel offers its button exactly when
+// its WhyNot is "", and its button calls the action.
 #pragma once
 #include <string>
 #include <vector>
