@@ -29,8 +29,8 @@ Drawing& CurrentDrawing() {
 }
 
 bool HasInput(const InputFrame& input) {
-    return !input.touches.empty() || input.wheelDelta != 0.0f || input.rightDragDelta.x != 0.0f ||
-           input.rightDragDelta.y != 0.0f;
+    return !input.touches.empty() || !input.keysDown.empty() || input.wheelDelta != 0.0f ||
+           input.rightDragDelta.x != 0.0f || input.rightDragDelta.y != 0.0f;
 }
 
 // Draws the scene when it would differ from the last drawn frame, or when asked to (see Redraw.h).

@@ -1,5 +1,7 @@
 // The frame's input: the touch list (the mouse acts as one finger) and the desktop extras (wheel, right drag).
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Vec.h"
@@ -21,9 +23,10 @@ struct InputFrame {
     // Desktop extras, raw: the game turns them into zoom and pan itself.
     Vec2 mousePosition{};
     bool mousePresent = false;
-    float wheelDelta = 0.0f;     // wheel steps this frame, positive away from the user
+    float wheelDelta = 0.0f; // wheel steps this frame, positive away from the user
     bool rightButtonHeld = false;
-    Vec2 rightDragDelta{};       // pointer movement while the right button is held, this frame
+    Vec2 rightDragDelta{};             // pointer movement while the right button is held, this frame
+    std::vector<std::string> keysDown; // keys pressed this frame, by name ("Home", "H"), repeats left out
 };
 
 class Input {
@@ -38,6 +41,11 @@ public:
     static Vec2 RightDragDelta() { return frame.rightDragDelta; }
     static Vec2 MousePosition() { return frame.mousePosition; }
     static bool MousePresent() { return frame.mousePresent; }
+    static bool KeyDown(std::string_view name) {
+        for (const auto& key : frame.keysDown)
+            if (key == name) return true;
+        return false;
+    }
 
     // Frame loop side.
     static void SetFrame(InputFrame next) { frame = std::move(next); }

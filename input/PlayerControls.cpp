@@ -15,10 +15,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/TileMap.h"
+#include "engine/Time.h"
 #include "engine/Ui.h"
 #include "input/MobileInput.h"
 #include "persistence/Serializer.h"
 #include "persistence/VectorSerializer.h"
+#include "progression/Exploration.h"
+#include "worldgen/World.h"
 
 using Corvex::MobileInput;
 
@@ -54,7 +57,8 @@ void PlayerControls::OnDestroy() {
 PlayerControls* PlayerControls::Main() {
     if (main != nullptr) return main;
     if (engine::Scene* scene = engine::SceneLoader::Current())
-        if (engine::SceneObject* object = scene->FindWithTag("MainCamera")) main = object->GetComponent<PlayerControls>();
+        if (engine::SceneObject* object = scene->FindWithTag("MainCamera"))
+            main = object->GetComponent<PlayerControls>();
     return main;
 }
 
@@ -67,11 +71,36 @@ void PlayerControls::StartInput() {
     EndInput();
     PlayerControls* controls = Main();
     if (controls == nullptr) return;
-    MobileInput::SingleTouchDownEvent().Add(HandlerOwner, [](const auto& e) { if (auto* c = Main()) c->SingleTouchDown(e); }, SingleDown);
-    MobileInput::SingleTouchUpEvent().Add(HandlerOwner, [](const auto& e) { if (auto* c = Main()) c->Select(e); }, SingleUp);
-    MobileInput::SingleTouchMoveEvent().Add(HandlerOwner, [](const auto& e) { if (auto* c = Main()) c->Drag(e); }, SingleMove);
-    MobileInput::DoubleTouchDownEvent().Add(HandlerOwner, [](const auto& e) { if (auto* c = Main()) c->DoubleTouchDown(e); }, DoubleDown);
-    MobileInput::DoubleTouchMoveEvent().Add(HandlerOwner, [](const auto& e) { if (auto* c = Main()) c->Drag(e); }, DoubleMove);
+    MobileInput::SingleTouchDownEvent().Add(
+        HandlerOwner,
+        [](const auto& e) {
+            if (auto* c = Main()) c->SingleTouchDown(e);
+        },
+        SingleDown);
+    MobileInput::SingleTouchUpEvent().Add(
+        HandlerOwner,
+        [](const auto& e) {
+            if (auto* c = Main()) c->Select(e);
+        },
+        SingleUp);
+    MobileInput::SingleTouchMoveEvent().Add(
+        HandlerOwner,
+        [](const auto& e) {
+            if (auto* c = Main()) c->Drag(e);
+        },
+        SingleMove);
+    MobileInput::DoubleTouchDownEvent().Add(
+        HandlerOwner,
+        [](const auto& e) {
+            if (auto* c = Main()) c->DoubleTouchDown(e);
+        },
+        DoubleDown);
+    MobileInput::DoubleTouchMoveEvent().Add(
+        HandlerOwner,
+        [](const auto& e) {
+            if (auto* c = Main()) c->Drag(e);
+        },
+        DoubleMove);
     inputConnected = true;
     controls->overUI = FirstPointerOverInterface();
 }
@@ -128,6 +157,15 @@ void PlayerControls::SingleTouchDown(const Corvex::TouchDownEventArgs&) {
     if (FirstPointerOverInterface()) overUI = true;
 }
 
+namespace {
+// A cell a tap may land on without meaning it: open water or anything off the explored map.
+bool OpenSea(GridPos cell) {
+    const MapTile* tile = Map::GetMapTile(cell);
+    if (tile == nullptr || !tile->Explored()) return !Exploration::IsExplorable(cell);
+    return tile->Type() == "ocean" && !tile->NaturalFeature() && tile->Building() == nullptr;
+}
+} // namespace
+
 void PlayerControls::Select(const Corvex::TouchUpEventArgs& e) {
     if (e.Up.empty()) return;
     const Corvex::TouchDriver* median = e.Median;
@@ -136,6 +174,26 @@ void PlayerControls::Select(const Corvex::TouchUpEventArgs& e) {
         const bool sameGesture = median->Duration() == lifted->Duration();
         const bool tap = (median->Distance() < 0.25f && median->Duration() < 0.25f) || median->Distance() < 0.1f;
         if (sameGesture && tap) {
+            if (Camera() != nullptr) {
+                const Vec3 world = Camera()->ScreenToWorld(median->Position());
+                const GridPos cell = engine::TileMap::CellAt({world.x, world.y});
+                const double now = engine::Time::TimeSinceStart();
+                const Vec2 at = median->Position();
+                if (OpenSea(cell)) {
+                    const Vec2 d = at - lastSeaTap;
+                    if (lastSeaTapTime >= 0.0 && now - lastSeaTapTime <= doubleTapSeconds &&
+                        d.x * d.x + d.y * d.y <= doubleTapPixels * doubleTapPixels) {
+                        lastSeaTapTime = -1.0;
+                        Map::ClearSelection(true);
+                        GoHome();
+                        return;
+                    }
+                    lastSeaTapTime = now;
+                    lastSeaTap = at;
+                } else {
+                    lastSeaTapTime = -1.0;
+                }
+            }
             if (SelectEvent.HasHandlers() && Camera() != nullptr) {
                 const Vec3 world = Camera()->ScreenToWorld(median->Position());
                 if (auto hit = engine::Physics2D::OverlapPoint({world.x, world.y}); hit && hit->tag == "Terrain") {
@@ -167,7 +225,8 @@ void PlayerControls::Drag(const Corvex::TouchMoveEventArgs& e) {
     if (multi) {
         const float h = static_cast<float>(engine::Screen::Height());
         const float s = orthographicScaleAnchor * (e.MultiTouch.PixelDistance / h);
-        const float scale = (s * 2.0f - orthographicScaleAnchor * (e.MultiTouch.DeltaPixelDistance / h) * 2.0f) / (s * 2.0f);
+        const float scale =
+            (s * 2.0f - orthographicScaleAnchor * (e.MultiTouch.DeltaPixelDistance / h) * 2.0f) / (s * 2.0f);
         if (std::isfinite(scale) && scale > 0.0f) Zoom(scale, e.Median->Position());
     }
     Pan(e.Median->DeltaDisplacement());
@@ -180,16 +239,17 @@ void PlayerControls::Drag(const Corvex::TouchMoveEventArgs& e) {
 void PlayerControls::Zoom(float scale, Vec2 medianPos) {
     engine::Camera* cam = Camera();
     if (cam == nullptr) return;
+    const float previous = cam->orthographicSize;
+    const float size = std::clamp(previous * scale, zoomLimitMin, zoomLimitMax);
+    if (size == previous) return; // capped: the camera stays where it is
+    // The part of the step that applied moves the camera towards the median point.
+    const float applied = size / previous;
     const Vec3 w = cam->ScreenToWorld(medianPos);
     const Vec3 p = cam->Position();
-    cam->SetPosition({p.x + (1.0f - scale) * (w.x - cameraPositionAnchor.x),
-                      p.y + (1.0f - scale) * (w.y - cameraPositionAnchor.y), p.z});
-    const float previous = cam->orthographicSize;
-    float size = previous * scale;
-    if (size < zoomLimitMin) size = zoomLimitMin;
-    if (size > zoomLimitMax) size = zoomLimitMax;
+    cam->SetPosition({p.x + (1.0f - applied) * (w.x - cameraPositionAnchor.x),
+                      p.y + (1.0f - applied) * (w.y - cameraPositionAnchor.y), p.z});
     cam->orthographicSize = size;
-    if (size != previous) ZoomEvent.Raise(size);
+    ZoomEvent.Raise(size);
 }
 
 void PlayerControls::Pan(Vec2 deviation) {
@@ -199,12 +259,33 @@ void PlayerControls::Pan(Vec2 deviation) {
 }
 
 Vec3 PlayerControls::ClampToBounds(Vec3 position) const {
+    const float size = camera != nullptr ? camera->orthographicSize : 5.0f;
+    const float h = static_cast<float>(engine::Screen::Height());
+    const float aspect = h > 0.0f ? static_cast<float>(engine::Screen::Width()) / h : 9.0f / 16.0f;
+    return ClampToBounds(position, size, aspect);
+}
+
+Vec3 PlayerControls::ClampToBounds(Vec3 position, float orthographicSize, float aspect) const {
     const auto& [left, right, top, bottom] = cameraBoundsLRTB;
-    const float x = std::clamp(position.x, left, right);
-    const float h = 0.5f * std::abs(x);
-    float y = position.y;
-    if (y < bottom + h) y = bottom + h;
-    if (y > top - h) y = top - h;
+    const float halfWidth = orthographicSize * aspect;
+    const float halfHeight = orthographicSize;
+    auto margin = [&](int side, float viewExtent) {
+        return std::min(boundsMarginsLRTB[static_cast<std::size_t>(side)], maxMarginShare * viewExtent);
+    };
+    // Within [low, high], or their middle when the view is larger than that span.
+    auto limit = [](float value, float low, float high) {
+        return low > high ? (low + high) * 0.5f : std::clamp(value, low, high);
+    };
+    const float centreX = (left + right) * 0.5f;
+    const float centreY = (top + bottom) * 0.5f;
+    const float x = limit(position.x, left - margin(0, 2.0f * halfWidth) + halfWidth,
+                          right + margin(1, 2.0f * halfWidth) - halfWidth);
+    // The diamond's height at the column of the view nearest the map's middle.
+    const float halfSpan = (right - left) * 0.5f;
+    const float nearest = std::max(0.0f, std::abs(x - centreX) - halfWidth);
+    const float reach = halfSpan > 0.0f ? (top - centreY) * std::max(0.0f, 1.0f - nearest / halfSpan) : 0.0f;
+    const float y = limit(position.y, centreY - reach - margin(3, 2.0f * halfHeight) + halfHeight,
+                          centreY + reach + margin(2, 2.0f * halfHeight) - halfHeight);
     return {x, y, position.z};
 }
 
@@ -213,8 +294,13 @@ void PlayerControls::ComputeBounds() {
         if (MapTile* tile = Map::GetMapTile(GridPos(x, y, 0))) return Map::GetWorldPosition(*tile);
         return engine::TileMap::CellCenter(GridPos(x, y, 0));
     };
-    const auto& [mL, mR, mT, mB] = boundsMarginsLRTB;
-    cameraBoundsLRTB = {at(-25, 25).x - mL, at(25, -25).x + mR, at(25, 25).y + mT, at(-25, -25).y - mB};
+    // A cell is one unit wide and half a unit high: its outer corner lies half of that beyond its centre.
+    cameraBoundsLRTB = {at(-25, 25).x - 0.5f, at(25, -25).x + 0.5f, at(25, 25).y + 0.25f, at(-25, -25).y - 0.25f};
+}
+
+void PlayerControls::GoHome() {
+    if (MapTile* home = Map::GetMapTile(World::StartPosition())) LerpToMapTile(home);
+    HomeEvent.Raise();
 }
 
 Vec3 PlayerControls::FocusPosition(const MapTile& tile) {
@@ -223,7 +309,8 @@ Vec3 PlayerControls::FocusPosition(const MapTile& tile) {
     const float size = cam ? cam->orthographicSize : 5.0f;
     const int halfHeight = engine::Screen::Height() / 2;
     float anchoredY = 0.0f;
-    if (focusPos != nullptr) anchoredY = focusPos->ScreenRect().Center().y - static_cast<float>(engine::Screen::Height()) * 0.5f;
+    if (focusPos != nullptr)
+        anchoredY = focusPos->ScreenRect().Center().y - static_cast<float>(engine::Screen::Height()) * 0.5f;
     const float y = halfHeight > 0 ? centre.y - (size / static_cast<float>(halfHeight)) * anchoredY : centre.y;
     return {centre.x, y, cam ? cam->Position().z : 0.0f};
 }
@@ -235,8 +322,8 @@ void PlayerControls::LerpToSelection(const Map::SelectionEventArgs& args) {
 void PlayerControls::LerpToMapTile(const MapTile* tile) {
     StopFocusMove();
     if (tile == nullptr || Camera() == nullptr) return;
-    vector3Lerp = std::make_unique<Corvex::Lerp::Vector3Lerp>(nullptr, Corvex::Lerp::SubjectOf(Object()), FocusPosition(*tile),
-                                                              lerpDuration, true, false, lerpCurve);
+    vector3Lerp = std::make_unique<Corvex::Lerp::Vector3Lerp>(
+        nullptr, Corvex::Lerp::SubjectOf(Object()), FocusPosition(*tile), lerpDuration, true, false, lerpCurve);
 }
 
 void PlayerControls::StopFocusMove() {
@@ -255,6 +342,7 @@ void PlayerControls::Update() {
         Zoom(std::pow(wheelZoomFactor, wheel), mouse);
         Camera()->SetPosition(ClampToBounds(Camera()->Position()));
     }
+    if (engine::Input::KeyDown("Home") || engine::Input::KeyDown("H")) GoHome();
     const Vec2 drag = engine::Input::RightDragDelta();
     if (engine::Input::RightButtonHeld() && (drag.x != 0.0f || drag.y != 0.0f)) {
         StopFocusMove();

@@ -31,6 +31,11 @@ public:
     AnimationCurve lerpCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     // Desktop: one wheel step scales the orthographic size by this factor (a pinch of the same size).
     float wheelZoomFactor = 0.88f;
+    // A margin never leaves more than this share of the view's width or height empty beyond the map.
+    float maxMarginShare = 0.05f;
+    // Two taps on open sea within this many seconds and pixels of each other glide the camera home.
+    float doubleTapSeconds = 0.35f;
+    float doubleTapPixels = 40.0f;
 
     // A tap selected a map cell.
     static inline Event<GridPos> SelectEvent;
@@ -66,12 +71,22 @@ public:
     void DoubleTouchDown(const Corvex::TouchDownEventArgs& e);
     void Drag(const Corvex::TouchMoveEventArgs& e);
 
+    // Scales the orthographic size about the median point, within the limits; once the size is capped the
+    // camera does not move (a step that is capped part-way moves it by the part that applied).
     void Zoom(float scale, Vec2 medianPos);
     void Pan(Vec2 deviation);
-    // Keeps a camera position inside the diamond of the map square.
+    // Keeps the view on the map: its edges within the map's outermost tiles plus the margins (each at most
+    // maxMarginShare of the view), and vertically within the part of the map's diamond under the view's
+    // width; an axis on which the view is larger than the map is centred. Uses the camera's size and the
+    // screen's aspect ratio; the second form takes them.
     Vec3 ClampToBounds(Vec3 position) const;
+    Vec3 ClampToBounds(Vec3 position, float orthographicSize, float aspect) const;
+    // The map's outermost points left, right, top and bottom (the corner tiles' outer corners).
     void ComputeBounds();
     const std::array<float, 4>& CameraBounds() const { return cameraBoundsLRTB; }
+    // Glides the camera to the starting island (a key on desktop, a double tap on open sea).
+    void GoHome();
+    static inline Event<> HomeEvent;
     // Where the camera stands to show a tile at the focus height.
     Vec3 FocusPosition(const MapTile& tile);
 
@@ -85,8 +100,11 @@ private:
     float orthographicScaleAnchor = 0.0f;
     Vec2 cameraPositionAnchor{};
     std::unique_ptr<Corvex::Lerp::Vector3Lerp> vector3Lerp;
-    std::array<float, 4> cameraBoundsLRTB{-26.0f, 26.0f, 13.5f, -16.5f};
+    std::array<float, 4> cameraBoundsLRTB{-25.5f, 25.5f, 12.75f, -12.75f};
     bool overUI = false;
+    // The last tap on open sea: when and where (screen), for the double tap.
+    double lastSeaTapTime = -1.0;
+    Vec2 lastSeaTap{};
     engine::Camera* camera = nullptr;
 
     static inline PlayerControls* main = nullptr;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/Log.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Redraw.h"
 #include "engine/Screen.h"
@@ -45,7 +45,7 @@ SDL_AudioDeviceID OpenAudio() {
 }
 
 class WindowLoop {
-  public:
+public:
     explicit WindowLoop(const WindowOptions& options) : options(options) {}
 
     int Run() {
@@ -55,16 +55,14 @@ class WindowLoop {
         }
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        window =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
             Log::PrintError("(SdlBackend.RunWindowed) No window: {0}", SDL_GetError());
             SDL_Quit();
             return 1;
         }
-        SDL_Renderer* native =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_Renderer* native = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!native) native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!native) {
             Log::PrintError("(SdlBackend.RunWindowed) No renderer: {0}", SDL_GetError());
@@ -91,7 +89,7 @@ class WindowLoop {
         return 0;
     }
 
-  private:
+private:
     void UpdateScreen(SdlRenderer& renderer) {
         const Vec2 size = renderer.OutputSize();
         Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -103,18 +101,14 @@ class WindowLoop {
     }
 
     // Window points (y down) to screen space (pixels, y up).
-    Vec2 FromWindow(float x, float y) const {
-        return {x * scaleX, static_cast<float>(Screen::Height()) - y * scaleY};
-    }
+    Vec2 FromWindow(float x, float y) const { return {x * scaleX, static_cast<float>(Screen::Height()) - y * scaleY}; }
     Vec2 FromNormalised(float x, float y) const {
         return {x * static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()) * (1.0f - y)};
     }
 
     void Handle(const SDL_Event& e, SdlRenderer& renderer) {
         switch (e.type) {
-        case SDL_QUIT:
-            Application::Quit();
-            break;
+        case SDL_QUIT: Application::Quit(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -132,11 +126,8 @@ class WindowLoop {
                 UpdateScreen(renderer);
                 Redraw::Request();
                 break;
-            case SDL_WINDOWEVENT_EXPOSED:
-                Redraw::Request();
-                break;
-            default:
-                break;
+            case SDL_WINDOWEVENT_EXPOSED: Redraw::Request(); break;
+            default: break;
             }
             break;
         case SDL_FINGERDOWN:
@@ -177,6 +168,7 @@ class WindowLoop {
             break;
         }
         case SDL_KEYDOWN:
+            if (!e.key.repeat) keysDown.emplace_back(SDL_GetKeyName(e.key.keysym.sym));
             if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
                 const auto name = fmt::format("screenshot-{0}.png", SDL_GetTicks64());
                 renderer.RequestCapture(Platform::PersistentDataPath() / name);
@@ -187,8 +179,7 @@ class WindowLoop {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             wheel += e.wheel.preciseY;
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -204,14 +195,12 @@ class WindowLoop {
                 last = SDL_GetPerformanceCounter();
                 continue;
             }
-            while (SDL_PollEvent(&e))
-                Handle(e, renderer);
+            while (SDL_PollEvent(&e)) Handle(e, renderer);
             if (Application::QuitRequested()) break;
 
             const std::uint64_t now = SDL_GetPerformanceCounter();
             // A stall (a breakpoint, a dragged window) is not a long frame: the game clamps it.
-            const float delta =
-                std::min(static_cast<float>(static_cast<double>(now - last) / frequency), 1.0f / 3.0f);
+            const float delta = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), 1.0f / 3.0f);
             last = now;
 
             InputFrame input;
@@ -221,6 +210,8 @@ class WindowLoop {
             input.wheelDelta = wheel;
             input.rightButtonHeld = rightHeld;
             input.rightDragDelta = rightDrag;
+            input.keysDown = std::move(keysDown);
+            keysDown.clear();
             wheel = 0.0f;
             rightDrag = {};
             const bool lastFrame = options.maxFrames > 0 && frames + 1 >= options.maxFrames;
@@ -258,6 +249,7 @@ class WindowLoop {
     bool rightHeld = false;
     Vec2 rightDrag{};
     float wheel = 0.0f;
+    std::vector<std::string> keysDown;
 };
 } // namespace
 
@@ -299,8 +291,6 @@ std::filesystem::path FontPath() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-void SetFontPath(std::filesystem::path file) {
-    fontOverride = std::move(file);
-}
+void SetFontPath(std::filesystem::path file) { fontOverride = std::move(file); }
 
 } // namespace engine::sdl

@@ -1,8 +1,10 @@
 // Camera and selection controls driven by scripted touches through the headless frame loop.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "core/Timer.h"
 #include "engine/Camera.h"
@@ -71,7 +73,8 @@ protected:
         });
         engine::SceneLoader::LoadNow(0);
         for (int x = -6; x <= 6; ++x)
-            for (int y = -6; y <= 6; ++y) Map::SetTerrainTile(GridPos(x, y, 0), x == 0 && y == 0 ? "grass" : "ocean", 0);
+            for (int y = -6; y <= 6; ++y)
+                Map::SetTerrainTile(GridPos(x, y, 0), x == 0 && y == 0 ? "grass" : "ocean", 0);
         Map::SetSceneInitialized(true);
         Map::RenderFinalWorld();
         PlayerInput::TransitionTo(PlayerInput::PlayState());
@@ -148,8 +151,10 @@ TEST_F(ControlsTest, DragPansOppositeToTheFingerInWorldUnits) {
 
 TEST_F(ControlsTest, PinchZoomsWithinLimitsAndNeverSelects) {
     const int f = loop->FramesRun() + 1;
-    loop->Script({{f, 1, Kind::Down, Centre - Vec2{50, 0}}, {f, 2, Kind::Down, Centre + Vec2{50, 0}},
-                  {f + 1, 1, Kind::Move, Centre - Vec2{100, 0}}, {f + 1, 2, Kind::Move, Centre + Vec2{100, 0}}});
+    loop->Script({{f, 1, Kind::Down, Centre - Vec2{50, 0}},
+                  {f, 2, Kind::Down, Centre + Vec2{50, 0}},
+                  {f + 1, 1, Kind::Move, Centre - Vec2{100, 0}},
+                  {f + 1, 2, Kind::Move, Centre + Vec2{100, 0}}});
     loop->Run(2);
     EXPECT_NEAR(Cam().orthographicSize, 2.5f, 1e-5f); // 1 - 100 / 200
     loop->Script({{f + 2, 1, Kind::Move, Centre - Vec2{200, 0}}, {f + 2, 2, Kind::Move, Centre + Vec2{200, 0}}});
@@ -163,9 +168,11 @@ TEST_F(ControlsTest, PinchZoomsWithinLimitsAndNeverSelects) {
     loop->Script({{f + 4, 1, Kind::Move, Centre - Vec2{5, 0}}, {f + 4, 2, Kind::Move, Centre + Vec2{5, 0}}});
     loop->Run(1);
     EXPECT_FLOAT_EQ(Cam().orthographicSize, 16.0f);
-    // The fingers stayed symmetric about the centre: zooming about it did not move the camera.
-    EXPECT_NEAR(Cam().Position().x, 0.0f, 1e-4f);
-    EXPECT_NEAR(Cam().Position().y, 0.0f, 1e-4f);
+    // The fingers stayed symmetric about the centre: zooming about it did not move the camera beyond
+    // keeping the whole-map view on the map.
+    const Vec3 kept = Controls().ClampToBounds({0.0f, 0.0f, -10.0f});
+    EXPECT_NEAR(Cam().Position().x, kept.x, 1e-4f);
+    EXPECT_NEAR(Cam().Position().y, kept.y, 1e-4f);
     // Lift one finger, then the other: no tap.
     loop->Script({{f + 5, 1, Kind::Up, Centre - Vec2{5, 0}}, {f + 7, 2, Kind::Up, Centre + Vec2{5, 0}}});
     loop->Run(4);
@@ -202,27 +209,140 @@ TEST_F(ControlsTest, WheelZoomsAboutThePointer) {
     engine::Input::Clear();
 }
 
-TEST_F(ControlsTest, BoundsDiamond) {
-    Controls().ComputeBounds();
-    const auto& b = Controls().CameraBounds();
-    EXPECT_FLOAT_EQ(b[0], -26.0f);
-    EXPECT_FLOAT_EQ(b[1], 26.0f);
-    EXPECT_FLOAT_EQ(b[2], 13.5f);
-    EXPECT_FLOAT_EQ(b[3], -16.5f);
+TEST_F(ControlsTest, ZoomAtALimitDoesNotMoveTheCamera) {
     struct Case {
-        Vec3 in, out;
+        std::string name;
+        float size;  // before the step
+        float wheel; // steps: positive zooms in
+        float expectedSize;
+        bool moves;
     };
     const std::vector<Case> cases{
-        {{0, 100, -10}, {0, 13.5f, -10}},  {{0, -100, -10}, {0, -16.5f, -10}}, {{4, 100, -10}, {4, 11.5f, -10}},
-        {{-4, -100, -10}, {-4, -14.5f, -10}}, {{30, 0, -10}, {26, 0, -10}},    {{-30, 5, -10}, {-26, 0.5f, -10}},
-        {{3, 2, -10}, {3, 2, -10}},
+        {"wheel in at the lower limit", 2.0f, 3.0f, 2.0f, false},
+        {"wheel out at the upper limit", 16.0f, -3.0f, 16.0f, false},
+        {"wheel in capped part-way", 2.1f, 3.0f, 2.0f, true},
+        {"wheel in freely", 5.0f, 1.0f, 5.0f * 0.88f, true},
+        {"wheel out capped part-way", 15.5f, -3.0f, 16.0f, true},
     };
+    const Vec2 pointer{500.0f, 900.0f}; // far from the centre, so a zoom about it moves the camera
+    const float aspect = 540.0f / 960.0f;
     for (const Case& c : cases) {
-        const Vec3 clamped = Controls().ClampToBounds(c.in);
-        EXPECT_FLOAT_EQ(clamped.x, c.out.x);
-        EXPECT_FLOAT_EQ(clamped.y, c.out.y);
-        EXPECT_FLOAT_EQ(clamped.z, c.out.z);
+        const Vec3 start = Controls().ClampToBounds({0.0f, 0.0f, -10.0f}, c.size, aspect);
+        Cam().SetPosition(start);
+        Cam().orthographicSize = c.size;
+        const Vec3 under = Cam().ScreenToWorld(pointer);
+        engine::InputFrame frame;
+        frame.mousePresent = true;
+        frame.mousePosition = pointer;
+        frame.wheelDelta = c.wheel;
+        engine::Input::SetFrame(frame);
+        Controls().Update();
+        EXPECT_NEAR(Cam().orthographicSize, c.expectedSize, 1e-4f) << c.name;
+        EXPECT_EQ(Cam().Position() != start, c.moves) << c.name;
+        // Whatever applied kept the point under the pointer where it was (unless the view, grown taller
+        // than the map, was centred on it).
+        const Vec3 after = Cam().ScreenToWorld(pointer);
+        if (Cam().orthographicSize <= 12.75f) {
+            EXPECT_NEAR(after.x, under.x, 1e-3f) << c.name;
+            EXPECT_NEAR(after.y, under.y, 1e-3f) << c.name;
+        }
+        // Further steps at the limit change nothing.
+        const Vec3 settled = Cam().Position();
+        const float size = Cam().orthographicSize;
+        if (size == 2.0f || size == 16.0f) {
+            for (int i = 0; i < 3; ++i) Controls().Update();
+            EXPECT_EQ(Cam().Position(), settled) << c.name;
+        }
     }
+    engine::Input::Clear();
+    // A pinch at the lower limit that would zoom further in leaves the camera alone too.
+    Cam().SetPosition({0.0f, 0.0f, -10.0f});
+    Cam().orthographicSize = 2.0f;
+    Controls().DoubleTouchDown({});
+    Controls().Zoom(0.5f, {500.0f, 900.0f});
+    EXPECT_EQ(Cam().Position(), (Vec3{0.0f, 0.0f, -10.0f}));
+}
+
+// Share of the view (camera at `p`, size, aspect) that shows the map's diamond, by sampling.
+float MapShare(Vec3 p, float size, float aspect) {
+    int inside = 0, total = 0;
+    for (int i = 0; i < 60; ++i)
+        for (int j = 0; j < 60; ++j) {
+            const float x = p.x + size * aspect * ((static_cast<float>(i) + 0.5f) / 30.0f - 1.0f);
+            const float y = p.y + size * ((static_cast<float>(j) + 0.5f) / 30.0f - 1.0f);
+            inside += std::abs(x) / 25.5f + std::abs(y) / 12.75f <= 1.0f;
+            ++total;
+        }
+    return static_cast<float>(inside) / static_cast<float>(total);
+}
+
+TEST_F(ControlsTest, ViewStaysOnTheMapAtTheFourCornersInPortraitAndLandscape) {
+    Controls().ComputeBounds();
+    const auto& b = Controls().CameraBounds();
+    EXPECT_EQ(b, (std::array<float, 4>{-25.5f, 25.5f, 12.75f, -12.75f}));
+    struct Corner {
+        const char* name;
+        Vec3 far;       // a camera position far beyond the corner
+        Vec2 tipCentre; // the corner tile's centre
+    };
+    const std::vector<Corner> corners{{"left", {-100, 0, -10}, {-25, 0}},
+                                      {"right", {100, 0, -10}, {25, 0}},
+                                      {"top", {0, 100, -10}, {0, 12.5f}},
+                                      {"bottom", {0, -100, -10}, {0, -12.5f}}};
+    for (float aspect : {540.0f / 960.0f, 960.0f / 540.0f})
+        for (float size : {2.0f, 5.0f, 9.0f, 16.0f})
+            for (const Corner& c : corners) {
+                const Vec3 p = Controls().ClampToBounds(c.far, size, aspect);
+                const std::string where =
+                    std::string(c.name) + " aspect " + std::to_string(aspect) + " size " + std::to_string(size);
+                const float hw = size * aspect, hh = size;
+                // The view's edges stay within the map plus a margin of at most 5 % of the view.
+                const float share = Controls().maxMarginShare;
+                if (hw <= 25.5f) {
+                    EXPECT_GE(p.x - hw, -25.5f - share * 2.0f * hw - 1e-4f) << where;
+                    EXPECT_LE(p.x + hw, 25.5f + share * 2.0f * hw + 1e-4f) << where;
+                }
+                if (hh <= 12.75f) {
+                    EXPECT_LE(p.y + hh, 12.75f + share * 2.0f * hh + 1e-4f) << where;
+                    EXPECT_GE(p.y - hh, -12.75f - share * 2.0f * hh - 1e-4f) << where;
+                }
+                // The corner tile can still be brought on screen, and at least a quarter of the view is map
+                // (the old bounds let the view centre sit beyond the corner tip: 5 % at the side tips).
+                EXPECT_LE(std::abs(c.tipCentre.x - p.x), hw) << where;
+                EXPECT_LE(std::abs(c.tipCentre.y - p.y), hh) << where;
+                EXPECT_GE(MapShare(p, size, aspect), 0.25f) << where;
+                // A view inside the map is left alone.
+                const Vec3 inside{p.x * 0.5f, p.y * 0.5f, -10.0f};
+                const Vec3 kept = Controls().ClampToBounds(inside, size, aspect);
+                if (size <= 5.0f) {
+                    EXPECT_EQ(kept, inside) << where;
+                }
+            }
+}
+
+TEST_F(ControlsTest, DoubleTapOnOpenSeaGlidesHomeAndATapOnLandDoesNot) {
+    int homes = 0;
+    PlayerControls::HomeEvent.Add(this, [&] { ++homes; });
+    Exploration::ForceExplore(GridPos(3, 3, 0));               // open sea, explored
+    const Vec2 sea = Centre + Vec2{0.0f, 3.0f * 0.5f * 96.0f}; // world (0, 1.5): cell (3, 3)
+    Touch(sea, sea, 2);
+    EXPECT_EQ(homes, 0);
+    Touch(sea, sea, 2); // within 0.35 s of the first
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(Map::Selected(), nullptr);
+    // Two taps too far apart in time are two taps.
+    Touch(sea, sea, 2);
+    loop->Run(10);
+    Touch(sea, sea, 2);
+    EXPECT_EQ(homes, 1);
+    // An explored land tile: a double tap there selects and deselects it, and stays.
+    loop->Run(30); // the glide ends
+    Cam().SetPosition({0.0f, 0.0f, -10.0f});
+    Exploration::ForceExplore(GridPos(0, 0, 0));
+    Touch(Centre, Centre, 2);
+    Touch(Centre, Centre, 2);
+    EXPECT_EQ(homes, 1);
+    PlayerControls::HomeEvent.Remove(this);
 }
 
 TEST_F(ControlsTest, TapOnAnExplorableTileSelectsItAndGlidesTheCameraToItsFocus) {
