@@ -218,7 +218,8 @@ TEST_F(SessionFixture, MenuTransitionsPlayTheirSoundsOnlyWhenAMenuOpensOrCloses)
     EXPECT_TRUE(sounds.empty());
     EXPECT_EQ(SceneController::CurrentMenuState(), "");
 
-    SceneController::TransitionToMenuStateKey("ContextMenu");
+    // Without a selected tile the context menu closes itself at once; a tap on a tile opens it.
+    Map::Select(GridPos(0, 0));
     EXPECT_EQ(SceneController::CurrentMenuState(), "ContextMenu");
     EXPECT_TRUE(menu_ContextControllerNEW::Instance()->Active());
     SceneController::TransitionToMenuStateKey("");
