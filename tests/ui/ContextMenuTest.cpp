@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "PanelFixture.h"
 #include "core/Log.h"
 #include "economy/NaturalFeaturesData.h"
 #include "progression/Exploration.h"
@@ -15,10 +15,10 @@
 
 namespace {
 // Tiles (0..3, 0) are grass; (0, 0) and (1, 0) are explored, (2, 0) is on the fringe, (3, 0) is not.
-class ContextMenuTest : public UiTest {
+class ContextMenuTest : public PanelTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        PanelTest::SetUp();
         Log::DoDevLog = false;
         Log::SetPlatformSink([this](std::string_view line, bool) { lines.emplace_back(line); });
         Exploration::ClearAll();
@@ -39,7 +39,7 @@ protected:
         Log::DoDevLog = true;
         Map::ClearSelection(false);
         Exploration::ClearAll();
-        UiTest::TearDown();
+        PanelTest::TearDown();
     }
     // A tap on the tile with the menu open (or opening it).
     void Tap(int x) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "PanelFixture.h"
 #include "ui/resources/Panel_SingleResourceDisplayNEW.h"
 #include "ui/resources/ResourceBarContents.h"
 #include "ui/resources/panel_ComponentsView.h"
@@ -13,7 +13,7 @@
 #include "ui/resources/panel_ResourceRow.h"
 
 namespace {
-using ResourceDisplaysTest = UiTest;
+using ResourceDisplaysTest = PanelTest;
 
 TEST_F(ResourceDisplaysTest, RateTextsCarryTheirSignAndColourOnlyChangesWithTheSign) {
     panel_ResourceRateController rate(RateSign::Negative, true);

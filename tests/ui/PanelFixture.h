@@ -46,7 +46,7 @@ inline const char* UiResearches = R"({ "researches": [
   { "type": "carpentry", "name": "Carpentry" }, { "type": "upgrades", "name": "Upgrades" },
   { "type": "scouting", "name": "Scouting" } ] })";
 
-class UiTest : public ::testing::Test {
+class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResourceModifiers::log = false;
