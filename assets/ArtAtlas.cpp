@@ -31,7 +31,9 @@ std::set<std::string>& Missing() {
     return missing;
 }
 
-bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, std::string_view prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 // "<feature>_<i>" or "feature/<feature>/<i>".
 bool ParseFeature(const std::string& name, std::string& feature, int& index) {
@@ -133,6 +135,7 @@ engine::TileRef ArtAtlas::Tile(const std::string& name) {
     auto tile = std::make_shared<engine::Tile>();
     tile->sprite.texture = entry.texture;
     tile->sprite.pixelsPerUnit = static_cast<float>(ArtScale::PixelsPerUnit);
+    tile->sprite.textureSize = {static_cast<float>(image.width), static_cast<float>(image.height)};
     tile->sprite.pivot = {image.pivotX / static_cast<float>(image.width),
                           1.0f - image.pivotY / static_cast<float>(image.height)};
     entry.tile = tile;
@@ -155,7 +158,8 @@ std::string ArtAtlas::NameOf(const engine::TileRef& tile) {
 std::vector<std::string> ArtAtlas::BlendTileNames(const std::string& terrain) {
     std::vector<std::string> names;
     if (!TerrainArt::Knows(terrain)) return names;
-    for (std::string_view pattern : BlendPatterns::Table()) names.push_back(TerrainArt::BlendName(terrain, pattern));
+    for (std::string_view pattern : BlendPatterns::Table())
+        names.push_back(TerrainArt::BlendName(terrain, pattern));
     return names;
 }
 
@@ -163,19 +167,25 @@ void ArtAtlas::Preload() {
     for (const std::string& terrain : TerrainArt::Terrains()) {
         Tile(TerrainArt::BaseName(terrain));
         if (terrain == "ocean") continue; // the lowest rank never blends over anything
-        for (const std::string& name : BlendTileNames(terrain)) Tile(name);
+        for (const std::string& name : BlendTileNames(terrain))
+            Tile(name);
     }
     Tile("fog/far");
     Tile("fog/frontier");
     for (const std::string& feature : FeatureArt::Features())
-        for (int i = 0; i < FeatureArt::VariantCount(feature); ++i) Tile(FeatureArt::Name(feature, i));
-    for (const std::string& type : BuildingArt::Types()) Tile(BuildingArt::Name(type));
+        for (int i = 0; i < FeatureArt::VariantCount(feature); ++i)
+            Tile(FeatureArt::Name(feature, i));
+    for (const std::string& type : BuildingArt::Types())
+        Tile(BuildingArt::Name(type));
     Tile(BuildingArt::EmptyPadName());
-    for (const std::string& piece : BuildingArt::SelectPieceNames()) Tile(piece);
+    for (const std::string& piece : BuildingArt::SelectPieceNames())
+        Tile(piece);
     Tile(BuildingArt::TreasureMarkerName());
 }
 
-std::size_t ArtAtlas::Count() { return Entries().size(); }
+std::size_t ArtAtlas::Count() {
+    return Entries().size();
+}
 
 void ArtAtlas::ClearAll() {
     for (auto& [name, entry] : Entries())

@@ -1,6 +1,7 @@
 #include "engine/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,9 +26,12 @@ struct View {
     Rect ToRenderer(const Rect& screen) const {
         return Rect{screen.x, size.y - screen.y - screen.height, screen.width, screen.height};
     }
-    bool Visible(const Rect& r) const { return r.XMax() >= 0 && r.x <= size.x && r.YMax() >= 0 && r.y <= size.y; }
+    bool Visible(const Rect& r) const {
+        return r.XMax() >= 0 && r.x <= size.x && r.YMax() >= 0 && r.y <= size.y;
+    }
 
-    void DrawWorldSprite(const Sprite& sprite, Vec3 position, Vec3 scale, float rotation, Color tint, bool flipX) {
+    void DrawWorldSprite(const Sprite& sprite, Vec3 position, Vec3 scale, float rotation, Color tint,
+                         bool flipX) {
         if (!sprite.Valid() || !Texture::Exists(sprite.texture)) return;
         const float ppu = size.y / (2.0f * camera->orthographicSize);
         const Vec2 world = sprite.WorldSize();
@@ -41,16 +45,47 @@ struct View {
     }
 };
 
+// The layer's cells whose pictures can reach into the view, back to front as in TileMap::DrawOrder: the
+// view rectangle, widened by how far the layer's pictures reach from their cells, turned onto the grid.
+void DrawVisibleCells(View& view, const TileMap& layer) {
+    const TileMap::DrawTable& table = layer.Drawing();
+    if (table.order.empty()) return;
+    const Vec3 origin = layer.Attached() ? layer.Object().transform.position : Vec3{};
+    const Vec3 eye = view.camera->Position();
+    const float halfHeight = view.camera->orthographicSize;
+    const float halfWidth = halfHeight * view.size.x / view.size.y;
+    // Cell centres (layer space) that can matter, with half a cell's margin against rounding.
+    const float x0 = eye.x - origin.x - halfWidth - table.right - 0.5f;
+    const float x1 = eye.x - origin.x + halfWidth + table.left + 0.5f;
+    const float y0 = eye.y - origin.y - halfHeight - table.above - 0.25f;
+    const float y1 = eye.y - origin.y + halfHeight + table.below + 0.25f;
+    // Centre ((x - y) / 2, (x + y) / 4): the sum s = x + y fixes the height, then x the place along the row.
+    const float sTop = std::min(static_cast<float>(table.sumMax), std::floor(4.0f * y1));
+    const float sBottom = std::max(static_cast<float>(table.sumMin), std::ceil(4.0f * y0));
+    if (sTop < sBottom) return;
+    const auto begin = table.order.begin();
+    for (int s = static_cast<int>(sTop); s >= static_cast<int>(sBottom); --s) {
+        const std::size_t k = static_cast<std::size_t>(table.sumMax - s);
+        const auto first = begin + static_cast<std::ptrdiff_t>(table.runs[k]);
+        const auto last = begin + static_cast<std::ptrdiff_t>(table.runs[k + 1]);
+        if (first == last) continue;
+        const float xFrom = std::ceil(x0 + static_cast<float>(s) * 0.5f);
+        const float xTo = std::floor(x1 + static_cast<float>(s) * 0.5f);
+        auto at = std::lower_bound(first, last, xFrom,
+                                   [](const auto& e, float x) { return static_cast<float>(e.first.x) < x; });
+        for (; at != last && static_cast<float>(at->first.x) <= xTo; ++at)
+            view.DrawWorldSprite(at->second->sprite, TileMap::CellCenter(at->first) + origin, {1, 1, 1}, 0.0f,
+                                 at->second->color, false);
+    }
+}
+
 void DrawTileMaps(View& view, const Scene& scene) {
     auto layers = scene.FindActiveComponents<TileMap>();
     std::stable_sort(layers.begin(), layers.end(), [](const TileMap* a, const TileMap* b) {
         return a->level != b->level ? a->level < b->level : a->order < b->order;
     });
-    for (const TileMap* layer : layers) {
-        if (!layer->IsActiveAndEnabled()) continue;
-        for (const auto& [cell, tile] : layer->DrawOrder())
-            view.DrawWorldSprite(tile->sprite, layer->GetCellCenterWorld(cell), {1, 1, 1}, 0.0f, tile->color, false);
-    }
+    for (const TileMap* layer : layers)
+        if (layer->IsActiveAndEnabled()) DrawVisibleCells(view, *layer);
 }
 
 void DrawSprites(View& view, const std::vector<SpriteRenderer*>& sprites, bool below) {
@@ -67,12 +102,14 @@ std::vector<std::string> LayOutLines(Renderer& renderer, const std::string& text
     std::size_t start = 0;
     while (start <= text.size()) {
         const auto end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string paragraph =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string line;
         std::size_t pos = 0;
         while (pos <= paragraph.size()) {
             const auto blank = paragraph.find(' ', pos);
-            const std::string word = paragraph.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
+            const std::string word =
+                paragraph.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
             const std::string candidate = line.empty() ? word : line + " " + word;
             if (!line.empty() && width > 0 && renderer.MeasureText(candidate, size).x > width) {
                 lines.push_back(line);
@@ -95,7 +132,8 @@ void DrawText(View& view, const UiText& text) {
     const Rect r = view.ToRenderer(text.ScreenRect());
     auto lines = LayOutLines(view.renderer, text.text, text.fontSize, r.width);
     const float lineHeight = view.renderer.MeasureText("Ag", text.fontSize).y;
-    const std::size_t fit = lineHeight > 0 ? static_cast<std::size_t>(std::max(1.0f, r.height / lineHeight)) : lines.size();
+    const std::size_t fit =
+        lineHeight > 0 ? static_cast<std::size_t>(std::max(1.0f, r.height / lineHeight)) : lines.size();
     if (lines.size() > fit) {
         if (text.keepLastLines)
             lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(fit));
@@ -106,7 +144,9 @@ void DrawText(View& view, const UiText& text) {
     float y = r.y;
     if (text.verticalAlign == TextVerticalAlign::Middle) y = r.y + (r.height - total) * 0.5f;
     if (text.verticalAlign == TextVerticalAlign::Bottom) y = r.YMax() - total;
-    const float x = text.align == TextAlign::Left ? r.x : text.align == TextAlign::Right ? r.XMax() : r.x + r.width * 0.5f;
+    const float x = text.align == TextAlign::Left    ? r.x
+                    : text.align == TextAlign::Right ? r.XMax()
+                                                     : r.x + r.width * 0.5f;
     for (const auto& line : lines) {
         if (!line.empty()) view.renderer.DrawText(line, {x, y}, text.fontSize, text.color, text.align);
         y += lineHeight;
@@ -115,15 +155,17 @@ void DrawText(View& view, const UiText& text) {
 
 void DrawInterface(View& view, const Scene& scene) {
     auto elements = scene.FindActiveComponents<UiElement>();
-    std::stable_sort(elements.begin(), elements.end(),
-                     [](const UiElement* a, const UiElement* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(elements.begin(), elements.end(), [](const UiElement* a, const UiElement* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     for (const UiElement* e : elements) {
         if (!e->IsActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const UiImage*>(e)) {
             const Rect dest = view.ToRenderer(image->ScreenRect());
             if (image->texture && Texture::Exists(image->texture)) {
                 Sprite s{image->texture, image->source, {}, 1.0f};
-                view.renderer.DrawTexture(image->texture, s.SourceRect(), dest, -image->rotation, image->color);
+                view.renderer.DrawTexture(image->texture, s.SourceRect(), dest, -image->rotation,
+                                          image->color);
             } else if (image->color.a > 0) {
                 view.renderer.FillRect(dest, image->color);
             }
@@ -148,7 +190,8 @@ void DrawDebugOverlay(View& view) {
     // Long lines wrap; the newest lines that fit in the bottom strip are shown.
     std::vector<std::string> wrapped;
     for (const auto& line : DebugOverlay::Lines())
-        for (auto& part : LayOutLines(view.renderer, line, size, view.size.x - 8)) wrapped.push_back(std::move(part));
+        for (auto& part : LayOutLines(view.renderer, line, size, view.size.x - 8))
+            wrapped.push_back(std::move(part));
     const std::size_t shown = std::min<std::size_t>(wrapped.size(), 12);
     if (shown == 0) return;
     const float top = view.size.y - lineHeight * static_cast<float>(shown) - 6;
@@ -165,7 +208,8 @@ void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
     const Vec2 size = renderer.OutputSize();
     const Camera* camera = nullptr;
     if (scene)
-        if (SceneObject* o = scene->FindWithTag("MainCamera"); o && o->ActiveInHierarchy()) camera = o->GetComponent<Camera>();
+        if (SceneObject* o = scene->FindWithTag("MainCamera"); o && o->ActiveInHierarchy())
+            camera = o->GetComponent<Camera>();
     renderer.BeginFrame(camera ? camera->backgroundColor : Color::Black());
     View view{renderer, size, camera};
     if (scene) {
@@ -177,9 +221,10 @@ void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
             }
             const auto sprites = scene->FindActiveComponents<SpriteRenderer>();
             std::vector<SpriteRenderer*> ordered(sprites.begin(), sprites.end());
-            std::stable_sort(ordered.begin(), ordered.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                return a->sortingOrder < b->sortingOrder;
-            });
+            std::stable_sort(ordered.begin(), ordered.end(),
+                             [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                                 return a->sortingOrder < b->sortingOrder;
+                             });
             DrawSprites(view, ordered, true);
             DrawTileMaps(view, *scene);
             DrawSprites(view, ordered, false);

@@ -2,22 +2,30 @@
 
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 
 namespace {
 struct Entry {
+    bool alive = false;
     int width = 0;
     int height = 0;
     std::uint32_t revision = 1;
     std::vector<std::uint8_t> pixels;
 };
-std::unordered_map<TextureId, Entry>& Store() {
-    static std::unordered_map<TextureId, Entry> store;
+// Indexed by id - 1: ids are handed out in sequence and never reused, and drawing asks about every sprite.
+std::vector<Entry>& Store() {
+    static std::vector<Entry> store;
     return store;
 }
 TextureId nextId = 1;
+
+Entry* Find(TextureId id) {
+    auto& store = Store();
+    if (id == 0 || id > store.size()) return nullptr;
+    Entry& entry = store[id - 1];
+    return entry.alive ? &entry : nullptr;
+}
 
 void CheckSize(const std::vector<std::uint8_t>& rgba, int width, int height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
@@ -32,40 +40,49 @@ void CheckSize(const std::vector<std::uint8_t>& rgba, int width, int height) {
 TextureId Texture::Create(std::vector<std::uint8_t> rgba, int width, int height) {
     CheckSize(rgba, width, height);
     const TextureId id = nextId++;
-    Store()[id] = Entry{width, height, 1, std::move(rgba)};
+    auto& store = Store();
+    if (store.size() < id) store.resize(id);
+    store[id - 1] = Entry{true, width, height, 1, std::move(rgba)};
     return id;
 }
 
 void Texture::Update(TextureId id, std::vector<std::uint8_t> rgba) {
-    auto found = Store().find(id);
-    if (found == Store().end()) throw std::invalid_argument("Texture " + std::to_string(id) + " does not exist");
-    CheckSize(rgba, found->second.width, found->second.height);
-    found->second.pixels = std::move(rgba);
-    ++found->second.revision;
+    Entry* found = Find(id);
+    if (!found) throw std::invalid_argument("Texture " + std::to_string(id) + " does not exist");
+    CheckSize(rgba, found->width, found->height);
+    found->pixels = std::move(rgba);
+    ++found->revision;
 }
 
-void Texture::Destroy(TextureId id) { Store().erase(id); }
-void Texture::DestroyAll() { Store().clear(); }
-bool Texture::Exists(TextureId id) { return Store().contains(id); }
+void Texture::Destroy(TextureId id) {
+    if (Entry* found = Find(id)) *found = Entry{};
+}
+void Texture::DestroyAll() {
+    for (Entry& entry : Store())
+        entry = Entry{};
+}
+bool Texture::Exists(TextureId id) {
+    return Find(id) != nullptr;
+}
 
 int Texture::Width(TextureId id) {
-    const auto found = Store().find(id);
-    return found == Store().end() ? 0 : found->second.width;
+    const Entry* found = Find(id);
+    return found ? found->width : 0;
 }
 
 int Texture::Height(TextureId id) {
-    const auto found = Store().find(id);
-    return found == Store().end() ? 0 : found->second.height;
+    const Entry* found = Find(id);
+    return found ? found->height : 0;
 }
 
 const std::vector<std::uint8_t>* Texture::Pixels(TextureId id) {
-    const auto found = Store().find(id);
-    return found == Store().end() ? nullptr : &found->second.pixels;
+    const Entry* found = Find(id);
+    return found ? &found->pixels : nullptr;
 }
 
 std::uint32_t Texture::Revision(TextureId id) {
-    const auto found = Store().find(id);
-    return found == Store().end() ? 0 : found->second.revision;
+    const Entry* found = Find(id);
+    return found ? found->revision : 0;
 }
 
 } // namespace engine

@@ -23,7 +23,7 @@ using TileRef = std::shared_ptr<const Tile>;
 // Drawing: layers sorted by (level, order) — a grid level's layers Terrain, Transition0, Transition1,
 // BackSelect, Buildings, FrontSelect take orders 0..5 — and each layer's tiles back to front.
 class TileMap : public Component {
-public:
+  public:
     int level = 0;
     int order = 0;
     // Occupied cells answer the 2D point query (Physics2D::OverlapPoint).
@@ -39,6 +39,20 @@ public:
     // The occupied cells back to front (larger x + y first, then smaller x), kept until the next change.
     const std::vector<std::pair<GridPos, const Tile*>>& DrawOrder() const;
 
+    // The draw order cut into runs of equal x + y (one row of the screen, x ascending), and how far any
+    // tile's picture reaches from its cell centre in world units, so that drawing visits only the cells in
+    // view.
+    struct DrawTable {
+        std::vector<std::pair<GridPos, const Tile*>> order;
+        int sumMin = 0, sumMax = -1;
+        std::vector<std::size_t>
+            runs; // the cells of sum s: order[runs[sumMax - s]] up to order[runs[sumMax - s + 1]]
+        float left = 0.0f, right = 0.0f, below = 0.0f, above = 0.0f; // never less than the pictures reach
+
+        void Reach(const Tile& tile);
+    };
+    const DrawTable& Drawing() const;
+
     // Cell centre in world space (this layer's position included) and the cell a world point lies in.
     Vec3 GetCellCenterWorld(GridPos cell) const;
     GridPos WorldToCell(Vec3 world) const;
@@ -47,9 +61,12 @@ public:
     static Vec3 CellCenter(GridPos cell);
     static GridPos CellAt(Vec2 world);
 
-private:
+  private:
     std::map<GridPos, TileRef> tiles;
-    mutable std::vector<std::pair<GridPos, const Tile*>> drawOrder;
+    // Replaces the tile of a cell already in the table in place; false when the cell is not there.
+    bool ReplaceDrawn(GridPos cell, const Tile* tile);
+
+    mutable DrawTable drawing;
     mutable bool drawOrderValid = false;
 };
 

@@ -1,4 +1,5 @@
-// The window-less frame loop: fixed frame times, scripted touches, any renderer (a no-op one by default).
+// The window-less frame loop: fixed frame times, scripted touches, any renderer. Without one nothing is drawn
+// (nobody would read the draw calls); the screen keeps the no-op renderer's size.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -19,7 +20,7 @@ struct ScriptedTouch {
 };
 
 class HeadlessLoop {
-public:
+  public:
     explicit HeadlessLoop(float frameSeconds = 1.0f / 60.0f, Renderer* renderer = nullptr);
 
     void Script(ScriptedTouch touch);
@@ -32,9 +33,9 @@ public:
     int FramesRun() const { return framesRun; }
     float FrameSeconds() const { return frameSeconds; }
 
-private:
+  private:
     float frameSeconds;
-    Renderer* renderer;
+    Renderer* renderer; // none: frames are not drawn
     int framesRun = 0;
     TouchTracker tracker;
     std::multimap<int, ScriptedTouch> script;
