@@ -1,22 +1,35 @@
-// The session's entry point to the interface sounds; completed by the audio work.
+// AudioUI: the eleven interface sounds, each played by one static operation.
 #pragma once
 #include <string>
 
+#include "audio/SoundEffect.h"
 #include "core/Event.h"
+#include "engine/Component.h"
 
-class AudioUI {
-public:
-    static void PlayPanelUp() { Played.Raise("panelUp"); }
-    static void PlayPanelDown() { Played.Raise("panelDown"); }
-    static void PlayButtonDown() { Played.Raise("buttonDown"); }
-    static void PlaySelect() { Played.Raise("select"); }
-    static void PlayDeselect() { Played.Raise("deselect"); }
-    static void PlayExplore() { Played.Raise("explore"); }
-    static void PlayChestOpen() { Played.Raise("chestOpen"); }
-    static void PlayNotification() { Played.Raise("notification"); }
-    static void PlayObjectiveComplete() { Played.Raise("objectiveComplete"); }
-    static void PlayItem() { Played.Raise("item"); }
-    static void PlayMap() { Played.Raise("map"); }
-    // Raised with the sound's name each time one is asked for (until the mixer plays them).
+class AudioUI : public engine::Component {
+  public:
+    SoundEffect buttonDown, panelUp, panelDown, select, deselect, explore, chestOpen, notification,
+        objectiveComplete, item, map;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    static void PlayButtonDown();
+    static void PlayPanelUp();
+    static void PlayPanelDown();
+    static void PlaySelect();
+    static void PlayDeselect();
+    static void PlayExplore();
+    static void PlayChestOpen();
+    static void PlayNotification();
+    static void PlayObjectiveComplete();
+    static void PlayItem();
+    static void PlayMap();
+
+    // Raised with the field's name each time one is asked for (with or without a scene to play it).
     static inline Event<const std::string&> Played;
+
+  private:
+    static void Play(SoundEffect AudioUI::*field, const char* name);
+    static inline AudioUI* instance = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "audio/AudioScene.h"
 #include "core/LaunchOptions.h"
 #include "core/SceneController.h"
 #include "core/Scenes.h"
@@ -88,6 +89,7 @@ void RegisterGame() {
     RegisterAll();
     MapPresentation::Register();
     ProgressionScripts::Register();
+    AudioScene::Register();
 }
 
 } // namespace Scenes

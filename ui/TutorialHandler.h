@@ -5,8 +5,9 @@ class TutorialHandler {
 public:
     // "tutWelcome" above 0 in the settings store.
     static bool TutorialComplete();
-    // Records the call (the tutorial's steps come with the tutorial).
-    static void StartScene() { ++startSceneCalls; }
+    // Records the call and, while the tutorial is not complete, starts its welcome music (the tutorial's
+    // steps come with the tutorial).
+    static void StartScene();
     static int StartSceneCalls() { return startSceneCalls; }
     static void ClearAll() { startSceneCalls = 0; }
 

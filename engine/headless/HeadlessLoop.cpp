@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Screen.h"
+#include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/NullRenderer.h"
 
 namespace engine::headless {
@@ -47,6 +48,7 @@ bool HeadlessLoop::Step() {
     input.touches = tracker.TakeFrame();
     Application::SetRenderer(renderer);
     Application::RunFrame(frameSeconds, std::move(input));
+    HeadlessAudio::Advance(frameSeconds);
     return !Application::QuitRequested();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Redraw.h"
 #include "engine/Screen.h"
 #include "engine/TouchTracker.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine::sdl {
@@ -21,28 +22,6 @@ std::filesystem::path fontOverride;
 
 // The mouse is one pointer source; SDL fingers use their own ids, kept apart from it.
 constexpr std::int64_t MouseSource = -1;
-
-SDL_AudioDeviceID OpenAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::PrintError("(SdlBackend.OpenAudio) Audio unavailable: {0}", SDL_GetError());
-        return 0;
-    }
-    SDL_AudioSpec wanted{};
-    wanted.freq = 48000;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 2;
-    wanted.samples = 1024;
-    SDL_AudioSpec got{};
-    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-    if (device != 0) return device;
-    // SDL does not try the next driver by itself: run muted on the dummy driver.
-    const std::string reason = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-    Log::Print("(SdlBackend.OpenAudio) No audio device ({0}); running muted", reason);
-    return device;
-}
 
 class WindowLoop {
 public:
@@ -73,7 +52,7 @@ public:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(native, &info);
         vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        const SDL_AudioDeviceID audio = OpenAudio();
+        const std::uint32_t audio = OpenAudio();
         {
             SdlRenderer renderer(native, nullptr);
             UpdateScreen(renderer);
@@ -82,7 +61,7 @@ public:
             Application::Shutdown();
             Application::SetRenderer(nullptr);
         }
-        if (audio) SDL_CloseAudioDevice(audio);
+        CloseAudio(audio);
         SDL_DestroyWindow(window);
         TTF_Quit();
         SDL_Quit();

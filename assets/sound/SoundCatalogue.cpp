@@ -1,0 +1,50 @@
+#include "assets/sound/SoundCatalogue.h"
+
+#include <map>
+
+namespace sound {
+
+namespace {
+const std::vector<SoundEntry>& Entries() {
+    static const std::vector<SoundEntry> entries = [] {
+        std::vector<SoundEntry> all;
+        AddInterfaceSounds(all);
+        AddBuildingSounds(all);
+        AddHarvestSounds(all);
+        AddResearchSounds(all);
+        AddMusicTracks(all);
+        AddWindSounds(all);
+        return all;
+    }();
+    return entries;
+}
+
+std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>>& Made() {
+    static std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> made;
+    return made;
+}
+} // namespace
+
+std::vector<std::string> SoundCatalogue::Names() {
+    std::vector<std::string> names;
+    for (const SoundEntry& e : Entries())
+        names.push_back(e.name);
+    return names;
+}
+
+const SoundEntry* SoundCatalogue::Find(std::string_view name) {
+    for (const SoundEntry& e : Entries())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+std::shared_ptr<const engine::AudioClip> SoundCatalogue::Clip(std::string_view name) {
+    if (auto it = Made().find(name); it != Made().end()) return it->second;
+    const SoundEntry* entry = Find(name);
+    if (!entry) return nullptr;
+    auto clip = entry->make();
+    Made().emplace(std::string(name), clip);
+    return clip;
+}
+
+} // namespace sound
