@@ -17,8 +17,7 @@ void AmbienceController::OnCreate() {
     volumeMin = design.volumeMin;
     volumeMax = design.volumeMax;
     if (distanceFalloff.Keys().empty()) distanceFalloff = design.distanceFalloff;
-    wind =
-        &GetScene().CreateObject("Wind", "", &Object()).AddComponent<engine::AudioSource>(mixerGroup, true);
+    wind = &GetScene().CreateObject("Wind", "", &Object()).AddComponent<engine::AudioSource>(mixerGroup, true);
     const SoundEffect sound = SoundEffect::Named(design.wind.sound, design.wind.volume);
     wind->SetVolume(sound.Volume());
     wind->Play(sound.Clip());

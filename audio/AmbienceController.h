@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 
 class AmbienceController : public engine::Component {
-  public:
+public:
     engine::MixerGroup mixerGroup = engine::MixerGroup::Ambience;
     std::string lowPassName = "WindLowpass";
     float lowPassMin = 0.5f;
@@ -22,6 +22,6 @@ class AmbienceController : public engine::Component {
     void OnDestroy() override;
     void SetWind(float zoomLevel);
 
-  private:
+private:
     engine::AudioSource* wind = nullptr;
 };

@@ -4,9 +4,7 @@
 #include "audio/AudioMusic.h"
 #include "ui/TutorialHandler.h"
 
-void AmbientMusicController::OnCreate() {
-    ambienceInterval = AudioData::Design().ambienceInterval;
-}
+void AmbientMusicController::OnCreate() { ambienceInterval = AudioData::Design().ambienceInterval; }
 
 void AmbientMusicController::OnFirstFrame() {
     if (TutorialHandler::TutorialComplete()) AudioMusic::PlayAmbientMusic();

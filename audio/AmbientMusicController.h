@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 
 class AmbientMusicController : public engine::Component {
-  public:
+public:
     float ambienceInterval = 140.0f;
     std::unique_ptr<Corvex::Timer> timer;
 

@@ -7,7 +7,8 @@
 #include "economy/Buildings.h"
 
 namespace {
-template <class T> const T& Pick(const std::vector<T>& list) {
+template <class T>
+const T& Pick(const std::vector<T>& list) {
     return list[static_cast<std::size_t>(AudioRandom::Range(0, static_cast<int>(list.size())))];
 }
 } // namespace
@@ -23,9 +24,7 @@ void AudioBuildingSoundEffects::OnCreate() {
     Buildings::BuildingEvent.Add(this, [this](const BuildingEventArgs& args) { OnBuildingEvent(args); });
 }
 
-void AudioBuildingSoundEffects::OnDestroy() {
-    Buildings::BuildingEvent.Remove(this);
-}
+void AudioBuildingSoundEffects::OnDestroy() { Buildings::BuildingEvent.Remove(this); }
 
 void AudioBuildingSoundEffects::OnBuildingEvent(const BuildingEventArgs& args) {
     if (!args.TriggeringBuilding) return;

@@ -8,7 +8,7 @@
 struct BuildingEventArgs;
 
 class AudioBuildingSoundEffects : public engine::Component {
-  public:
+public:
     std::vector<SoundEffect> constructSoundEffects;
     std::vector<SoundEffect> deconstructSoundEffects;
 

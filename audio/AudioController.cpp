@@ -38,8 +38,7 @@ void AudioController::OnCreate() {
 
 void AudioController::OnDestroy() {
     if (fader) fader->Destroy();
-    for (engine::AudioSource* source : musicSenders)
-        source->Stop();
+    for (engine::AudioSource* source : musicSenders) source->Stop();
     effectSenders.clear();
     musicSenders.clear();
     musicSendersFadingOut.clear();
@@ -74,27 +73,20 @@ void AudioController::StopAllMusic(MusicPlayMode playMode) {
         return;
     }
     for (engine::AudioSource* source : musicSenders)
-        if (source->IsPlaying() && std::find(musicSendersFadingOut.begin(), musicSendersFadingOut.end(),
-                                             source) == musicSendersFadingOut.end())
+        if (source->IsPlaying() && std::find(musicSendersFadingOut.begin(), musicSendersFadingOut.end(), source) ==
+                                       musicSendersFadingOut.end())
             musicSendersFadingOut.push_back(source);
     if (musicSendersFadingOut.empty()) return;
     fader->SetInversion(true);
     if (fader->IsPaused()) fader->Restart();
 }
 
-void AudioController::SetMasterVolume(float volume) {
-    engine::AudioMixer::SetFloat("MasterVolume", volume);
-}
-void AudioController::SetEffectsVolume(float volume) {
-    engine::AudioMixer::SetFloat("EffectsVolume", volume);
-}
-void AudioController::SetMusicVolume(float volume) {
-    engine::AudioMixer::SetFloat("MusicVolume", volume);
-}
+void AudioController::SetMasterVolume(float volume) { engine::AudioMixer::SetFloat("MasterVolume", volume); }
+void AudioController::SetEffectsVolume(float volume) { engine::AudioMixer::SetFloat("EffectsVolume", volume); }
+void AudioController::SetMusicVolume(float volume) { engine::AudioMixer::SetFloat("MusicVolume", volume); }
 
 void AudioController::VolumeFade(float volume) {
-    for (engine::AudioSource* source : musicSendersFadingOut)
-        source->SetVolume(volume);
+    for (engine::AudioSource* source : musicSendersFadingOut) source->SetVolume(volume);
 }
 
 void AudioController::VolumeFadeComplete() {

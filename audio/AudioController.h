@@ -13,7 +13,7 @@
 #include "engine/Component.h"
 
 class AudioController : public engine::Component {
-  public:
+public:
     static constexpr engine::MixerGroup MasterChannel = engine::MixerGroup::Master;
     static constexpr engine::MixerGroup EffectsChannel = engine::MixerGroup::Effects;
     static constexpr engine::MixerGroup AmbienceChannel = engine::MixerGroup::Ambience;
@@ -45,6 +45,6 @@ class AudioController : public engine::Component {
     void VolumeFade(float volume);
     void VolumeFadeComplete();
 
-  private:
+private:
     static inline AudioController* instance = nullptr;
 };

@@ -29,8 +29,7 @@ SoundChoice ReadChoice(const nlohmann::json& entry, const std::string& source, c
     } catch (const nlohmann::json::exception& e) {
         Fail(source, label, fmt::format("wrong volume or pitch ({0})", e.what()));
     }
-    if (c.volume < 0.0f || c.pitch <= 0.0f)
-        Fail(source, label, "volume must be at least 0 and pitch above 0");
+    if (c.volume < 0.0f || c.pitch <= 0.0f) Fail(source, label, "volume must be at least 0 and pitch above 0");
     return c;
 }
 
@@ -39,8 +38,7 @@ std::vector<SoundChoice> ReadChoices(const nlohmann::json& root, const char* key
         Fail(source, key, "must be a list that is not empty");
     std::vector<SoundChoice> list;
     std::size_t i = 0;
-    for (const auto& entry : root[key])
-        list.push_back(ReadChoice(entry, source, fmt::format("{0} {1}", key, i++)));
+    for (const auto& entry : root[key]) list.push_back(ReadChoice(entry, source, fmt::format("{0} {1}", key, i++)));
     return list;
 }
 
@@ -66,8 +64,7 @@ AnimationCurve ReadCurve(const nlohmann::json& root, const char* key, const std:
     return AnimationCurve(std::move(keys));
 }
 
-float ReadFloat(const nlohmann::json& object, const char* key, const std::string& source,
-                const std::string& label) {
+float ReadFloat(const nlohmann::json& object, const char* key, const std::string& source, const std::string& label) {
     if (!object.contains(key) || !object[key].is_number())
         Fail(source, label, fmt::format("needs a number \"{0}\"", key));
     return object[key].get<float>();
@@ -84,14 +81,12 @@ const std::vector<std::string>& AudioData::InterfaceFields() {
 void AudioData::LoadFromText(const std::string& text, const std::string& source) {
     const nlohmann::json root = DataTable::ParseObject(text, source);
     AudioDesign d;
-    if (!root.contains("fullLevels") || !root["fullLevels"].is_object())
-        Fail(source, "fullLevels", "missing");
+    if (!root.contains("fullLevels") || !root["fullLevels"].is_object()) Fail(source, "fullLevels", "missing");
     d.maxEffectsVolume = ReadFloat(root["fullLevels"], "maxEffectsVolume", source, "fullLevels");
     d.maxMusicVolume = ReadFloat(root["fullLevels"], "maxMusicVolume", source, "fullLevels");
     if (!root.contains("interface") || !root["interface"].is_object()) Fail(source, "interface", "missing");
     for (const std::string& field : InterfaceFields()) {
-        if (!root["interface"].contains(field))
-            Fail(source, "interface", fmt::format("no sound for \"{0}\"", field));
+        if (!root["interface"].contains(field)) Fail(source, "interface", fmt::format("no sound for \"{0}\"", field));
         d.interfaceSounds[field] = ReadChoice(root["interface"][field], source, "interface " + field);
     }
     d.construct = ReadChoices(root, "construct", source);
@@ -112,8 +107,7 @@ void AudioData::LoadFromText(const std::string& text, const std::string& source)
     if (d.ambienceInterval <= 0.0f) Fail(source, "ambienceInterval", "must be above 0");
     d.distanceFalloff = ReadCurve(root, "distanceFalloff", source);
     d.volumeFalloff = ReadCurve(root, "volumeFalloff", source);
-    if (!root.contains("sliderSteps") || !root["sliderSteps"].is_number_integer() ||
-        root["sliderSteps"].get<int>() < 1)
+    if (!root.contains("sliderSteps") || !root["sliderSteps"].is_number_integer() || root["sliderSteps"].get<int>() < 1)
         Fail(source, "sliderSteps", "must be a whole number of at least 1");
     d.sliderSteps = root["sliderSteps"].get<int>();
     TheTable().design = std::move(d);

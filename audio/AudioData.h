@@ -37,7 +37,7 @@ struct AudioDesign {
 };
 
 class AudioData {
-  public:
+public:
     // The eleven AudioUI field names, in the table's order.
     static const std::vector<std::string>& InterfaceFields();
     // Read on first use from the designer folder; a data error stops the program with file, entry and fault.

@@ -5,9 +5,7 @@
 #include "audio/AudioRandom.h"
 
 namespace {
-Music FromChoice(const SoundChoice& choice) {
-    return Music::Named(choice.sound, choice.volume, choice.pitch);
-}
+Music FromChoice(const SoundChoice& choice) { return Music::Named(choice.sound, choice.volume, choice.pitch); }
 } // namespace
 
 AudioMusic::AudioMusic()
@@ -19,8 +17,7 @@ void AudioMusic::OnCreate() {
     if (!tutorialMusic.Clip()) tutorialMusic = FromChoice(design.tutorialMusic);
     if (!victoryMusic.Clip()) victoryMusic = FromChoice(design.victoryMusic);
     if (ambientMusic.empty())
-        for (const SoundChoice& choice : design.ambientMusic)
-            ambientMusic.push_back(FromChoice(choice));
+        for (const SoundChoice& choice : design.ambientMusic) ambientMusic.push_back(FromChoice(choice));
     FillPossibleNextTracks();
 }
 
@@ -46,8 +43,7 @@ void AudioMusic::PlayVictoryMusic() {
     Played.Raise("victory");
     if (!instance) return;
     Audio::PlayMusic(instance->victoryMusic, MusicPlayMode::FadeOut);
-    const float length =
-        instance->victoryMusic.Clip() ? instance->victoryMusic.Clip()->LengthSeconds() : 0.0f;
+    const float length = instance->victoryMusic.Clip() ? instance->victoryMusic.Clip()->LengthSeconds() : 0.0f;
     instance->victoryMusicTimer->Restart(length);
 }
 
@@ -70,8 +66,7 @@ void AudioMusic::PlayAmbient() {
     const int p = AudioRandom::Range(0, static_cast<int>(possibleNextTracks.size()));
     const std::int32_t chosen = possibleNextTracks[static_cast<std::size_t>(p)];
     Audio::PlayMusic(ambientMusic[static_cast<std::size_t>(chosen)], MusicPlayMode::FadeOut);
-    if (previousMusicIndex >= 0 && previousMusicIndex < count)
-        possibleNextTracks.push_back(previousMusicIndex);
+    if (previousMusicIndex >= 0 && previousMusicIndex < count) possibleNextTracks.push_back(previousMusicIndex);
     previousMusicIndex = chosen;
     possibleNextTracks.erase(possibleNextTracks.begin() + p);
 }

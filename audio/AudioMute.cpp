@@ -10,9 +10,7 @@ void AudioMute::OnFirstFrame() {
     ShowPicture();
 }
 
-void AudioMute::OnClick() {
-    SetIsMuted(!muted);
-}
+void AudioMute::OnClick() { SetIsMuted(!muted); }
 
 void AudioMute::SetIsMuted(bool value) {
     if (value == muted && value == AudioPlayerSettings::IsMuted()) return;

@@ -10,7 +10,7 @@ class UiImage;
 }
 
 class AudioMute : public engine::Component {
-  public:
+public:
     engine::TextureId mutedSprite = 0;
     engine::TextureId unmutedSprite = 0;
     engine::UiImage* buttonImage = nullptr;
@@ -21,6 +21,6 @@ class AudioMute : public engine::Component {
     // Changes the picture and the mute state (stored under "Muted").
     void SetIsMuted(bool value);
 
-  private:
+private:
     void ShowPicture();
 };

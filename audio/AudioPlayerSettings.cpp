@@ -85,9 +85,7 @@ float AudioPlayerSettings::MusicVolumePreference() {
     return instance ? static_cast<float>(instance->musicVolumePreference)
                     : clampedfloat::Clamp(engine::Settings::GetFloat(MusicKey, 1.0f));
 }
-bool AudioPlayerSettings::IsMuted() {
-    return instance ? instance->isMuted : StoredMuted();
-}
+bool AudioPlayerSettings::IsMuted() { return instance ? instance->isMuted : StoredMuted(); }
 
 void AudioPlayerSettings::SetMasterVolumePreferenceStatic(float v) {
     if (instance)

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 
 class AudioPlayerSettings : public engine::Component {
-  public:
+public:
     static constexpr float SilenceDb = -80.0f;
 
     AnimationCurve volumeFalloff;
@@ -41,7 +41,7 @@ class AudioPlayerSettings : public engine::Component {
     // The stored mute choice: "Muted", or an older "PlayAudio" of 0 carried over once (then removed).
     static bool StoredMuted();
 
-  private:
+private:
     void ApplyMaster();
     static inline AudioPlayerSettings* instance = nullptr;
 };

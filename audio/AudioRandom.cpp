@@ -9,9 +9,7 @@ std::mt19937& Generator() {
 }
 } // namespace
 
-void AudioRandom::Seed(std::uint32_t seed) {
-    Generator().seed(seed);
-}
+void AudioRandom::Seed(std::uint32_t seed) { Generator().seed(seed); }
 
 int AudioRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive - minInclusive <= 1) return minInclusive;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class AudioRandom {
-  public:
+public:
     static void Seed(std::uint32_t seed);
     // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

@@ -14,6 +14,4 @@ void AudioResearchSoundEffects::OnCreate() {
     });
 }
 
-void AudioResearchSoundEffects::OnDestroy() {
-    Researches::ResearchEvent.Remove(this);
-}
+void AudioResearchSoundEffects::OnDestroy() { Researches::ResearchEvent.Remove(this); }

@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 
 class AudioResearchSoundEffects : public engine::Component {
-  public:
+public:
     SoundEffect researchCompleteSoundEffect;
 
     void OnCreate() override;

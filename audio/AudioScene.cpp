@@ -26,8 +26,6 @@ void Build(engine::Scene& scene) {
     object.AddComponent<AmbienceController>();
 }
 
-void Register() {
-    Scenes::AddToGameScene(Build);
-}
+void Register() { Scenes::AddToGameScene(Build); }
 
 } // namespace AudioScene

@@ -43,8 +43,7 @@ double SampleClip::Mix(double position, double step, bool loop, float gainStart,
     return position + step * count;
 }
 
-SequenceClip::SequenceClip(std::vector<Waveform> instrumentsIn, std::vector<Note> notesIn,
-                           std::int64_t framesIn)
+SequenceClip::SequenceClip(std::vector<Waveform> instrumentsIn, std::vector<Note> notesIn, std::int64_t framesIn)
     : instruments(std::move(instrumentsIn)), frames(std::max<std::int64_t>(framesIn, 1)) {
     const double length = static_cast<double>(frames);
     for (const Note& note : notesIn) {
@@ -69,12 +68,11 @@ SequenceClip::SequenceClip(std::vector<Waveform> instrumentsIn, std::vector<Note
             notes.push_back(tail);
         }
     }
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const Placed& a, const Placed& b) { return a.start < b.start; });
+    std::stable_sort(notes.begin(), notes.end(), [](const Placed& a, const Placed& b) { return a.start < b.start; });
 }
 
-void SequenceClip::MixPass(double from, double step, bool withTails, float gainStart, float gainSlope,
-                           float* out, int count) const {
+void SequenceClip::MixPass(double from, double step, bool withTails, float gainStart, float gainSlope, float* out,
+                           int count) const {
     const double to = from + step * count;
     auto it = std::lower_bound(notes.begin(), notes.end(), from - longest,
                                [](const Placed& n, double t) { return n.start < t; });
@@ -111,11 +109,10 @@ double SequenceClip::Mix(double position, double step, bool loop, float gainStar
         if (!loop && pass >= 1.0) break;
         const double from = t - pass * length;
         // Frames left in this pass.
-        const int inPass =
-            static_cast<int>(std::min<double>(count - done, std::ceil((length - from) / step)));
+        const int inPass = static_cast<int>(std::min<double>(count - done, std::ceil((length - from) / step)));
         const int n = std::max(1, inPass);
-        MixPass(from, step, loop && pass >= 1.0, gainStart + slope * static_cast<float>(done), slope,
-                out + 2 * done, n);
+        MixPass(from, step, loop && pass >= 1.0, gainStart + slope * static_cast<float>(done), slope, out + 2 * done,
+                n);
         done += n;
     }
     return position + step * count;

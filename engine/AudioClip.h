@@ -9,7 +9,7 @@
 namespace engine {
 
 class AudioClip {
-  public:
+public:
     // Every clip and the mixer run at this rate.
     static constexpr int SampleRate = 48000;
 
@@ -29,7 +29,7 @@ class AudioClip {
 
 // Frames held in memory, mono or interleaved stereo, read with linear interpolation.
 class SampleClip : public AudioClip {
-  public:
+public:
     SampleClip(std::vector<float> samples, int channels);
     std::int64_t Frames() const override { return frames; }
     int Channels() const { return channels; }
@@ -37,7 +37,7 @@ class SampleClip : public AudioClip {
     double Mix(double position, double step, bool loop, float gainStart, float gainEnd, float* out,
                int frames) const override;
 
-  private:
+private:
     std::vector<float> samples;
     int channels;
     std::int64_t frames;
@@ -47,7 +47,7 @@ class SampleClip : public AudioClip {
 // `rate` waveform frames per clip frame (2 is an octave up). In a looping read a note that rings past the end
 // of the clip goes on ringing at the start of the next pass, so a loop joins without a click.
 class SequenceClip : public AudioClip {
-  public:
+public:
     struct Note {
         int instrument = 0;
         std::int64_t start = 0;
@@ -64,7 +64,7 @@ class SequenceClip : public AudioClip {
     double Mix(double position, double step, bool loop, float gainStart, float gainEnd, float* out,
                int frames) const override;
 
-  private:
+private:
     struct Placed {
         const float* wave;
         std::int64_t waveFrames;

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-template <class T, std::size_t Capacity> class AudioCommandQueue {
+template <class T, std::size_t Capacity>
+class AudioCommandQueue {
     static_assert((Capacity & (Capacity - 1)) == 0, "capacity must be a power of two");
 
-  public:
+public:
     // False when full (the command is dropped).
     bool Push(const T& item) {
         const std::size_t tail = writeIndex.load(std::memory_order_relaxed);
@@ -28,7 +29,7 @@ template <class T, std::size_t Capacity> class AudioCommandQueue {
         return true;
     }
 
-  private:
+private:
     std::array<T, Capacity> items{};
     alignas(64) std::atomic<std::size_t> writeIndex{0};
     alignas(64) std::atomic<std::size_t> readIndex{0};

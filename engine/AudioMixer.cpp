@@ -4,8 +4,8 @@
 #include <array>
 #include <unordered_set>
 
-#include "engine/Log.h"
 #include "engine/AudioCommandQueue.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -44,8 +44,7 @@ struct State {
     std::size_t dropped = 0;
 
     State() {
-        for (std::size_t i = 0; i < Parameters.size(); ++i)
-            values[i] = Parameters[i].defaultValue;
+        for (std::size_t i = 0; i < Parameters.size(); ++i) values[i] = Parameters[i].defaultValue;
     }
 };
 
@@ -59,9 +58,7 @@ void Send(const AudioCommand& command) {
     if (S().dropped++ == 0) Log::Print("(AudioMixer) Nothing takes the sound; commands are dropped");
 }
 
-bool Valid(int source) {
-    return source >= 0 && source < MixerCore::MaxSources && S().sources[source].open;
-}
+bool Valid(int source) { return source >= 0 && source < MixerCore::MaxSources && S().sources[source].open; }
 
 const AudioClip* Retain(const std::shared_ptr<const AudioClip>& clip) {
     if (!clip) return nullptr;
@@ -78,8 +75,7 @@ AudioCommand SourceCommand(AudioCommand::Kind kind, int source) {
 
 void Drain() {
     AudioCommand command;
-    while (S().queue.Pop(command))
-        S().core.Apply(command);
+    while (S().queue.Pop(command)) S().core.Apply(command);
 }
 } // namespace
 
@@ -128,13 +124,9 @@ void AudioMixer::Stop(int source) {
     S().sources[source].playing = false;
 }
 
-bool AudioMixer::IsPlaying(int source) {
-    return Valid(source) && S().sources[source].playing;
-}
+bool AudioMixer::IsPlaying(int source) { return Valid(source) && S().sources[source].playing; }
 
-int AudioMixer::OneShotsStarted(int source) {
-    return Valid(source) ? S().sources[source].oneShots : 0;
-}
+int AudioMixer::OneShotsStarted(int source) { return Valid(source) ? S().sources[source].oneShots : 0; }
 
 void AudioMixer::SetVolume(int source, float volume) {
     if (!Valid(source)) return;
@@ -146,9 +138,7 @@ void AudioMixer::SetVolume(int source, float volume) {
     Send(c);
 }
 
-float AudioMixer::Volume(int source) {
-    return Valid(source) ? S().sources[source].volume : 0.0f;
-}
+float AudioMixer::Volume(int source) { return Valid(source) ? S().sources[source].volume : 0.0f; }
 
 void AudioMixer::SetPitch(int source, float pitch) {
     if (!Valid(source)) return;
@@ -158,9 +148,7 @@ void AudioMixer::SetPitch(int source, float pitch) {
     Send(c);
 }
 
-float AudioMixer::Pitch(int source) {
-    return Valid(source) ? S().sources[source].pitch : 1.0f;
-}
+float AudioMixer::Pitch(int source) { return Valid(source) ? S().sources[source].pitch : 1.0f; }
 
 bool AudioMixer::SetFloat(std::string_view name, float value) {
     for (std::size_t i = 0; i < Parameters.size(); ++i) {
@@ -187,8 +175,7 @@ bool AudioMixer::GetFloat(std::string_view name, float& value) {
 
 std::vector<std::string> AudioMixer::ParameterNames() {
     std::vector<std::string> names;
-    for (const Parameter& p : Parameters)
-        names.emplace_back(p.name);
+    for (const Parameter& p : Parameters) names.emplace_back(p.name);
     return names;
 }
 
@@ -207,15 +194,12 @@ void AudioMixer::Reset() {
     State& s = S();
     s.core.Reset();
     s.sources = {};
-    for (std::size_t i = 0; i < Parameters.size(); ++i)
-        s.values[i] = Parameters[i].defaultValue;
+    for (std::size_t i = 0; i < Parameters.size(); ++i) s.values[i] = Parameters[i].defaultValue;
     s.retained.clear();
     s.retainedSet.clear();
     s.dropped = 0;
 }
 
-std::size_t AudioMixer::DroppedCommands() {
-    return S().dropped;
-}
+std::size_t AudioMixer::DroppedCommands() { return S().dropped; }
 
 } // namespace engine

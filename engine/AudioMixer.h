@@ -15,7 +15,7 @@
 namespace engine {
 
 class AudioMixer {
-  public:
+public:
     static constexpr float SilenceDb = -80.0f;
 
     // A source plays one clip of its own (Play, looping if the source loops) and any number of one-shots on

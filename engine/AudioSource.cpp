@@ -5,9 +5,7 @@ namespace engine {
 AudioSource::AudioSource(MixerGroup output, bool loop)
     : output(output), loop(loop), id(AudioMixer::OpenSource(output, loop)) {}
 
-AudioSource::~AudioSource() {
-    AudioMixer::CloseSource(id);
-}
+AudioSource::~AudioSource() { AudioMixer::CloseSource(id); }
 
 void AudioSource::Play(std::shared_ptr<const AudioClip> played) {
     clip = played;
@@ -18,8 +16,6 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> played, float vol
     AudioMixer::PlayOneShot(id, std::move(played), volumeScale);
 }
 
-void AudioSource::Stop() {
-    AudioMixer::Stop(id);
-}
+void AudioSource::Stop() { AudioMixer::Stop(id); }
 
 } // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-  public:
+public:
     AudioSource(MixerGroup output, bool loop);
     ~AudioSource() override;
 
@@ -29,7 +29,7 @@ class AudioSource : public Component {
     // The clip given to Play last.
     const std::shared_ptr<const AudioClip>& Clip() const { return clip; }
 
-  private:
+private:
     MixerGroup output;
     bool loop;
     int id;

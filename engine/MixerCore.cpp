@@ -14,9 +14,7 @@ constexpr float LowPassGlide = 0.25f;
 const float LimiterRelease = 1.0f - std::exp(-1.0f / (0.25f * AudioClip::SampleRate));
 } // namespace
 
-float MixerCore::DbToGain(float db) {
-    return db <= SilenceDb ? 0.0f : std::pow(10.0f, db / 20.0f);
-}
+float MixerCore::DbToGain(float db) { return db <= SilenceDb ? 0.0f : std::pow(10.0f, db / 20.0f); }
 
 float MixerCore::LowPassHz(float value) {
     const float v = std::clamp(value, 0.0f, 1.0f);
@@ -48,9 +46,7 @@ void MixerCore::Biquad::Process(float* stereo, int frames) {
     }
 }
 
-MixerCore::MixerCore() {
-    Reset();
-}
+MixerCore::MixerCore() { Reset(); }
 
 void MixerCore::Reset() {
     sources = {};
@@ -59,8 +55,7 @@ void MixerCore::Reset() {
     lowPass.fill(1.0f);
     lowPassApplied.fill(1.0f);
     filters = {};
-    for (auto& f : filters)
-        f.SetLowPass(LowPassHz(1.0f));
+    for (auto& f : filters) f.SetLowPass(LowPassHz(1.0f));
     filtered = {};
     levelSet = {};
     limiterGain = 1.0f;
@@ -92,9 +87,7 @@ void MixerCore::Apply(const AudioCommand& command) {
         s.group = command.group == MixerGroup::Master ? MixerGroup::Effects : command.group;
         s.loop = command.loop;
         break;
-    case AudioCommand::Kind::CloseSource:
-        s = Source{};
-        break;
+    case AudioCommand::Kind::CloseSource: s = Source{}; break;
     case AudioCommand::Kind::Play:
         if (!s.open) break;
         s.main = Voice{command.clip, 0.0, s.pitch, 1.0f};
@@ -115,37 +108,29 @@ void MixerCore::Apply(const AudioCommand& command) {
     }
     case AudioCommand::Kind::Stop:
         s.main.clip = nullptr;
-        for (Voice& v : s.shots)
-            v.clip = nullptr;
+        for (Voice& v : s.shots) v.clip = nullptr;
         break;
-    case AudioCommand::Kind::SetVolume:
-        s.volume = std::max(0.0f, command.value);
-        break;
-    case AudioCommand::Kind::SetPitch:
-        s.pitch = std::clamp(command.value, 0.05f, 8.0f);
-        break;
-    default:
-        break;
+    case AudioCommand::Kind::SetVolume: s.volume = std::max(0.0f, command.value); break;
+    case AudioCommand::Kind::SetPitch: s.pitch = std::clamp(command.value, 0.05f, 8.0f); break;
+    default: break;
     }
 }
 
 void MixerCore::MixVoice(Voice& voice, bool loop, float gain0, float gain1, float* into, int frames) {
     if (!voice.clip) return;
-    voice.position = voice.clip->Mix(voice.position, voice.step, loop, gain0 * voice.gain, gain1 * voice.gain,
-                                     into, frames);
+    voice.position =
+        voice.clip->Mix(voice.position, voice.step, loop, gain0 * voice.gain, gain1 * voice.gain, into, frames);
     if (!loop && voice.position >= static_cast<double>(voice.clip->Frames())) voice.clip = nullptr;
 }
 
 void MixerCore::RenderBlock(float* out, int frames) {
     const int samples = frames * 2;
-    for (std::size_t g = 1; g < buses.size(); ++g)
-        std::fill_n(buses[g].begin(), samples, 0.0f);
+    for (std::size_t g = 1; g < buses.size(); ++g) std::fill_n(buses[g].begin(), samples, 0.0f);
     for (Source& s : sources) {
         if (!s.open) continue;
         float* bus = buses[static_cast<std::size_t>(s.group)].data();
         MixVoice(s.main, s.loop, s.applied, s.volume, bus, frames);
-        for (Voice& v : s.shots)
-            MixVoice(v, false, s.applied, s.volume, bus, frames);
+        for (Voice& v : s.shots) MixVoice(v, false, s.applied, s.volume, bus, frames);
         s.applied = s.volume;
     }
     std::fill_n(out, samples, 0.0f);
@@ -204,8 +189,7 @@ void MixerCore::Skip(int frames) {
             if (!loop && v.position >= static_cast<double>(v.clip->Frames())) v.clip = nullptr;
         };
         skip(s.main, s.loop);
-        for (Voice& v : s.shots)
-            skip(v, false);
+        for (Voice& v : s.shots) skip(v, false);
         s.applied = s.volume;
     }
     for (std::size_t g = 0; g < groupGain.size(); ++g) {

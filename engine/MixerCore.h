@@ -35,7 +35,7 @@ struct AudioCommand {
 };
 
 class MixerCore {
-  public:
+public:
     static constexpr int MaxSources = 32;
     static constexpr int MaxOneShotsPerSource = 8;
     static constexpr int BlockFrames = 256;
@@ -54,7 +54,7 @@ class MixerCore {
     // Cut-off frequency in Hz for a low-pass value in [0, 1].
     static float LowPassHz(float value);
 
-  private:
+private:
     struct Voice {
         const AudioClip* clip = nullptr;
         double position = 0.0;

@@ -19,8 +19,7 @@ void Put32(std::ofstream& out, std::uint32_t v) {
 }
 } // namespace
 
-bool WriteWav(const std::filesystem::path& file, const std::vector<float>& interleaved, int channels,
-              int sampleRate) {
+bool WriteWav(const std::filesystem::path& file, const std::vector<float>& interleaved, int channels, int sampleRate) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     const auto dataBytes = static_cast<std::uint32_t>(interleaved.size() * 2);

@@ -6,7 +6,6 @@
 namespace engine {
 
 // Writes interleaved float samples (clamped to [-1, 1]); false when the file cannot be written.
-bool WriteWav(const std::filesystem::path& file, const std::vector<float>& interleaved, int channels,
-              int sampleRate);
+bool WriteWav(const std::filesystem::path& file, const std::vector<float>& interleaved, int channels, int sampleRate);
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include "ui/IntSlider.h"
 
 class CallbackIntSlider : public IntSlider {
-  public:
+public:
     // Called with step / maximum after every move of the slider.
     std::function<void(float)> onValueChanged;
 

@@ -25,8 +25,7 @@ std::int32_t panel_AudioSettings::StepFor(float preference, std::int32_t steps) 
 }
 
 void panel_AudioSettings::Refresh() {
-    for (CallbackIntSlider* slider : {&masterSlider, &effectsSlider, &musicSlider})
-        slider->SetMax(sliderSteps, true);
+    for (CallbackIntSlider* slider : {&masterSlider, &effectsSlider, &musicSlider}) slider->SetMax(sliderSteps, true);
     muteToggle.SetIsOnWithoutNotify(AudioPlayerSettings::IsMuted());
     masterSlider.SetValue(StepFor(AudioPlayerSettings::MasterVolumePreference(), sliderSteps));
     effectsSlider.SetValue(StepFor(AudioPlayerSettings::EffectsVolumePreference(), sliderSteps));

@@ -8,7 +8,7 @@
 #include "ui/CallbackIntSlider.h"
 
 class panel_AudioSettings : public engine::Component {
-  public:
+public:
     // The toggle's state and its change callback (the widget shows `isOn`).
     struct Toggle {
         bool isOn = false;

@@ -59,8 +59,7 @@ SKERRY_CONSOLE_COMMAND("sound", Usage, [](const std::vector<std::string>& args, 
     const std::string& what = args[0];
     if (what == "list") {
         ExpectCount(args, 1, Usage);
-        for (const std::string& name : sound::SoundCatalogue::Names())
-            out << name << "\n";
+        for (const std::string& name : sound::SoundCatalogue::Names()) out << name << "\n";
         return 0;
     }
     if (what == "record") {

@@ -30,8 +30,7 @@ void Knock(Buffer& b, float start, float hz, std::uint32_t seed) {
 
 Buffer Construct(int variant) {
     Buffer b;
-    const float pitches[3][3] = {
-        {220.0f, 247.0f, 220.0f}, {196.0f, 220.0f, 247.0f}, {247.0f, 220.0f, 196.0f}};
+    const float pitches[3][3] = {{220.0f, 247.0f, 220.0f}, {196.0f, 220.0f, 247.0f}, {247.0f, 220.0f, 196.0f}};
     const int knocks = variant == 1 ? 2 : 3;
     for (int i = 0; i < knocks; ++i)
         Knock(b, 0.15f * i, pitches[variant][i], 100u + static_cast<std::uint32_t>(variant * 10 + i));
@@ -81,8 +80,7 @@ Buffer Build() {
     Knock(b, 0.0f, 220.0f, 401);
     Knock(b, 0.14f, 247.0f, 402);
     const float chime[] = {74, 81, 86};
-    for (int i = 0; i < 3; ++i)
-        AddNote(b, BellTimbre, 0.3f + 0.08f * i, chime[i], 0.8f, 0.3f, 0.28f);
+    for (int i = 0; i < 3; ++i) AddNote(b, BellTimbre, 0.3f + 0.08f * i, chime[i], 0.8f, 0.3f, 0.28f);
     Normalise(b, 0.45f);
     return b;
 }
@@ -93,8 +91,8 @@ void AddBuildingSounds(std::vector<SoundEntry>& entries) {
         entries.push_back(
             {"construct" + std::to_string(i + 1), SoundKind::Effect, [i] { return MakeClip(Construct(i)); }});
     for (int i = 0; i < 2; ++i)
-        entries.push_back({"deconstruct" + std::to_string(i + 1), SoundKind::Effect,
-                           [i] { return MakeClip(Deconstruct(i)); }});
+        entries.push_back(
+            {"deconstruct" + std::to_string(i + 1), SoundKind::Effect, [i] { return MakeClip(Deconstruct(i)); }});
     entries.push_back({"build", SoundKind::Effect, [] { return MakeClip(Build()); }});
 }
 

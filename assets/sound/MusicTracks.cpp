@@ -81,8 +81,7 @@ SequenceClip::Waveform Record(Instrument which) {
         t.release = 0.4f;
         AddPartials(b, t, {{1.0f, 1.0f, 1.0f}, {2.0f, 0.25f, 0.7f}, {3.0f, 0.08f, 0.5f}});
         break;
-    default:
-        break;
+    default: break;
     }
     Normalise(b, 1.0f);
     SoftenEdges(b);
@@ -92,8 +91,7 @@ SequenceClip::Waveform Record(Instrument which) {
 const std::vector<SequenceClip::Waveform>& Instruments() {
     static const std::vector<SequenceClip::Waveform> waves = [] {
         std::vector<SequenceClip::Waveform> all;
-        for (int i = 0; i < InstrumentCount; ++i)
-            all.push_back(Record(static_cast<Instrument>(i)));
+        for (int i = 0; i < InstrumentCount; ++i) all.push_back(Record(static_cast<Instrument>(i)));
         return all;
     }();
     return waves;
@@ -131,7 +129,7 @@ struct Style {
 };
 
 class Composer {
-  public:
+public:
     explicit Composer(std::uint32_t seed) : random(seed) {}
     float Random01() { return 0.5f + 0.5f * random.White(); }
     void Add(Instrument which, float midi, double beat, float gain, float pan) {
@@ -146,7 +144,7 @@ class Composer {
     }
     std::vector<SequenceClip::Note> notes;
 
-  private:
+private:
     Noise random;
 };
 
@@ -157,8 +155,7 @@ std::shared_ptr<const engine::AudioClip> Compose(const Style& style) {
         const Chord& chord = style.progression[static_cast<std::size_t>(bar / 2) % style.progression.size()];
         const double barBeat = static_cast<double>(bar * BeatsPerBar);
         if (bar % 2 == 0)
-            for (int i = 0; i < 3; ++i)
-                c.Add(Pad, chord.pad[i], barBeat, style.padGain, -0.35f + 0.35f * i);
+            for (int i = 0; i < 3; ++i) c.Add(Pad, chord.pad[i], barBeat, style.padGain, -0.35f + 0.35f * i);
         if (style.bassGain > 0.0f) {
             c.Add(Bass, chord.root, barBeat, style.bassGain, 0.0f);
             c.Add(Bass, chord.root + 7.0f, barBeat + 2.0, style.bassGain * 0.6f, 0.0f);

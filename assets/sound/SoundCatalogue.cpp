@@ -27,8 +27,7 @@ std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>>& Ma
 
 std::vector<std::string> SoundCatalogue::Names() {
     std::vector<std::string> names;
-    for (const SoundEntry& e : Entries())
-        names.push_back(e.name);
+    for (const SoundEntry& e : Entries()) names.push_back(e.name);
     return names;
 }
 

@@ -21,7 +21,7 @@ struct SoundEntry {
 };
 
 class SoundCatalogue {
-  public:
+public:
     // Every name, in the order of the families (interface, buildings, harvest, research, music, ambience).
     static std::vector<std::string> Names();
     static const SoundEntry* Find(std::string_view name);

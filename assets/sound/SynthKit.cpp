@@ -15,28 +15,19 @@ void Grow(Buffer& buffer, int frames) {
 
 float Shape(Wave wave, float phase) {
     switch (wave) {
-    case Wave::Sine:
-        return std::sin(2.0f * Pi * phase);
-    case Wave::Triangle:
-        return 1.0f - 4.0f * std::abs(phase - 0.5f);
-    case Wave::SoftSquare:
-        return std::tanh(3.0f * std::sin(2.0f * Pi * phase)) * 0.8f;
+    case Wave::Sine: return std::sin(2.0f * Pi * phase);
+    case Wave::Triangle: return 1.0f - 4.0f * std::abs(phase - 0.5f);
+    case Wave::SoftSquare: return std::tanh(3.0f * std::sin(2.0f * Pi * phase)) * 0.8f;
     }
     return 0.0f;
 }
 } // namespace
 
-int Frames(float seconds) {
-    return static_cast<int>(std::lround(seconds * Rate));
-}
+int Frames(float seconds) { return static_cast<int>(std::lround(seconds * Rate)); }
 
-Buffer Silence(float seconds) {
-    return Buffer(static_cast<std::size_t>(Frames(seconds)), 0.0f);
-}
+Buffer Silence(float seconds) { return Buffer(static_cast<std::size_t>(Frames(seconds)), 0.0f); }
 
-float NoteHz(float midi) {
-    return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
-}
+float NoteHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
 
 float Noise::White() {
     state ^= state << 13;
@@ -55,9 +46,7 @@ float Envelope(float t, float attack, float decay, float length, float release) 
     return e;
 }
 
-void AddTone(Buffer& buffer, const Tone& tone) {
-    AddPartials(buffer, tone, {{1.0f, 1.0f, 1.0f}});
-}
+void AddTone(Buffer& buffer, const Tone& tone) { AddPartials(buffer, tone, {{1.0f, 1.0f, 1.0f}}); }
 
 void AddPartials(Buffer& buffer, const Tone& tone, const std::vector<Partial>& partials) {
     const int first = Frames(tone.start);
@@ -74,8 +63,7 @@ void AddPartials(Buffer& buffer, const Tone& tone, const std::vector<Partial>& p
             float hz = hz0 * std::exp(glideRate * t);
             if (tone.vibrato > 0.0f) hz *= 1.0f + tone.vibrato * std::sin(2.0f * Pi * 5.0f * t);
             const float e = Envelope(t, tone.attack, decay, tone.length, tone.release);
-            buffer[static_cast<std::size_t>(first + i)] +=
-                tone.amplitude * p.amplitude * e * Shape(tone.wave, phase);
+            buffer[static_cast<std::size_t>(first + i)] += tone.amplitude * p.amplitude * e * Shape(tone.wave, phase);
             phase += hz / Rate;
             phase -= std::floor(phase);
         }
@@ -134,12 +122,10 @@ void AddNoise(Buffer& buffer, const NoiseBurst& burst) {
 
 void Normalise(Buffer& buffer, float peak) {
     float loudest = 0.0f;
-    for (float s : buffer)
-        loudest = std::max(loudest, std::abs(s));
+    for (float s : buffer) loudest = std::max(loudest, std::abs(s));
     if (loudest <= 0.0f) return;
     const float scale = peak / loudest;
-    for (float& s : buffer)
-        s *= scale;
+    for (float& s : buffer) s *= scale;
 }
 
 void SoftenEdges(Buffer& buffer, float seconds) {
@@ -156,8 +142,8 @@ const std::vector<Partial> BellTimbre{
     {1.0f, 1.0f, 1.0f}, {2.0f, 0.45f, 0.6f}, {2.76f, 0.3f, 0.45f}, {5.4f, 0.12f, 0.25f}};
 const std::vector<Partial> MarimbaTimbre{{1.0f, 1.0f, 1.0f}, {4.0f, 0.3f, 0.25f}, {10.0f, 0.05f, 0.1f}};
 
-void AddNote(Buffer& b, const std::vector<Partial>& timbre, float start, float midi, float length,
-             float amplitude, float decay, float attack) {
+void AddNote(Buffer& b, const std::vector<Partial>& timbre, float start, float midi, float length, float amplitude,
+             float decay, float attack) {
     Tone t;
     t.start = start;
     t.hz = NoteHz(midi);
@@ -169,8 +155,7 @@ void AddNote(Buffer& b, const std::vector<Partial>& timbre, float start, float m
     AddPartials(b, t, timbre);
 }
 
-void AddSwoosh(Buffer& b, float start, float length, float fromHz, float toHz, float amplitude,
-               std::uint32_t seed) {
+void AddSwoosh(Buffer& b, float start, float length, float fromHz, float toHz, float amplitude, std::uint32_t seed) {
     NoiseBurst n;
     n.start = start;
     n.length = length;

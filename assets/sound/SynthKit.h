@@ -22,10 +22,10 @@ constexpr int D4 = 62;
 
 // A seeded noise source of its own, so every sound is the same on every run.
 class Noise {
-  public:
+public:
     explicit Noise(std::uint32_t seed) : state(seed ? seed : 1u) {}
     float White(); // uniform in [-1, 1]
-  private:
+private:
     std::uint32_t state;
 };
 
@@ -91,11 +91,10 @@ struct Biquad {
 extern const std::vector<Partial> PluckTimbre;
 extern const std::vector<Partial> BellTimbre;
 extern const std::vector<Partial> MarimbaTimbre;
-void AddNote(Buffer& b, const std::vector<Partial>& timbre, float start, float midi, float length,
-             float amplitude, float decay, float attack = 0.004f);
+void AddNote(Buffer& b, const std::vector<Partial>& timbre, float start, float midi, float length, float amplitude,
+             float decay, float attack = 0.004f);
 // Noise swept from one band to another, rising and falling softly.
-void AddSwoosh(Buffer& b, float start, float length, float fromHz, float toHz, float amplitude,
-               std::uint32_t seed);
+void AddSwoosh(Buffer& b, float start, float length, float fromHz, float toHz, float amplitude, std::uint32_t seed);
 
 // Scales so the loudest sample is `peak`; a silent buffer stays silent.
 void Normalise(Buffer& buffer, float peak);

@@ -24,8 +24,7 @@ Buffer WindChannel(std::uint32_t seed, float phase) {
     for (int i = 0; i < loop + fade; ++i) {
         const float t = static_cast<float>(i) / Rate;
         // The body's band wanders with the gusts (a period that divides the loop).
-        if (i % 64 == 0)
-            body.BandPass(420.0f + 220.0f * std::sin(twoPi * 2.0f * t / LoopSeconds + phase), 0.6f);
+        if (i % 64 == 0) body.BandPass(420.0f + 220.0f * std::sin(twoPi * 2.0f * t / LoopSeconds + phase), 0.6f);
         const float w = noise.White();
         raw[static_cast<std::size_t>(i)] = body(w) + 0.12f * hiss(w);
     }
@@ -33,8 +32,8 @@ Buffer WindChannel(std::uint32_t seed, float phase) {
     Buffer out(raw.begin(), raw.begin() + loop);
     for (int i = 0; i < fade; ++i) {
         const float x = static_cast<float>(i) / static_cast<float>(fade) * std::numbers::pi_v<float> / 2.0f;
-        out[static_cast<std::size_t>(i)] = raw[static_cast<std::size_t>(i)] * std::sin(x) +
-                                           raw[static_cast<std::size_t>(loop + i)] * std::cos(x);
+        out[static_cast<std::size_t>(i)] =
+            raw[static_cast<std::size_t>(i)] * std::sin(x) + raw[static_cast<std::size_t>(loop + i)] * std::cos(x);
     }
     for (int i = 0; i < loop; ++i) {
         const float t = static_cast<float>(i) / Rate;
@@ -56,14 +55,11 @@ std::shared_ptr<const engine::AudioClip> Wind() {
         peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
     }
     if (peak > 0.0f)
-        for (float& s : stereo)
-            s *= 0.3f / peak;
+        for (float& s : stereo) s *= 0.3f / peak;
     return std::make_shared<engine::SampleClip>(std::move(stereo), 2);
 }
 } // namespace
 
-void AddWindSounds(std::vector<SoundEntry>& entries) {
-    entries.push_back({"wind", SoundKind::Ambience, Wind});
-}
+void AddWindSounds(std::vector<SoundEntry>& entries) { entries.push_back({"wind", SoundKind::Ambience, Wind}); }
 
 } // namespace sound

@@ -33,9 +33,7 @@ std::vector<float> HeadlessAudio::StopRecording() {
     return std::move(recorded);
 }
 
-bool HeadlessAudio::Recording() {
-    return recording;
-}
+bool HeadlessAudio::Recording() { return recording; }
 
 void HeadlessAudio::Advance(double seconds) {
     carry += seconds * AudioClip::SampleRate;

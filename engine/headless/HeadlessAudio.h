@@ -7,7 +7,7 @@
 namespace engine::headless {
 
 class HeadlessAudio {
-  public:
+public:
     // Mixes the next `frames` frames (interleaved stereo).
     static std::vector<float> Render(int frames);
     static std::vector<float> RenderSeconds(double seconds);

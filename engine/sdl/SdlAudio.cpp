@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/Log.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
+#include "engine/Log.h"
 
 namespace engine::sdl {
 

@@ -25,7 +25,7 @@
 #include "engine/headless/HeadlessLoop.h"
 
 class SessionTickers : public engine::Component {
-  public:
+public:
     void LateUpdate() override {
         SceneController::Tick1().Tick();
         SceneController::UITick1().Tick();
@@ -33,7 +33,7 @@ class SessionTickers : public engine::Component {
 };
 
 class AudioFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() /
@@ -76,8 +76,7 @@ class AudioFixture : public ::testing::Test {
     }
     static float Peak(const std::vector<float>& samples) {
         float peak = 0.0f;
-        for (float s : samples)
-            peak = std::max(peak, std::abs(s));
+        for (float s : samples) peak = std::max(peak, std::abs(s));
         return peak;
     }
 

@@ -8,10 +8,8 @@ TEST(AudioSettingsPanelStepTest, HalvesGoToTheEvenNeighbourInSinglePrecision) {
     struct Case {
         float preference;
         std::int32_t step;
-    } cases[] = {{0.0f, 0},  {0.25f, 2}, {0.35f, 4},  {0.45f, 4},
-                 {0.15f, 2}, {0.33f, 3}, {0.96f, 10}, {1.0f, 10}};
-    for (const Case& c : cases)
-        EXPECT_EQ(panel_AudioSettings::StepFor(c.preference, 10), c.step) << c.preference;
+    } cases[] = {{0.0f, 0}, {0.25f, 2}, {0.35f, 4}, {0.45f, 4}, {0.15f, 2}, {0.33f, 3}, {0.96f, 10}, {1.0f, 10}};
+    for (const Case& c : cases) EXPECT_EQ(panel_AudioSettings::StepFor(c.preference, 10), c.step) << c.preference;
     // The same product in double precision would show 3: the step rule depends on the float product.
     EXPECT_EQ(std::nearbyint(10.0 * static_cast<double>(0.35f)), 3.0);
 }

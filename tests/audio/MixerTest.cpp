@@ -16,8 +16,7 @@
 namespace {
 float Peak(const std::vector<float>& s) {
     float p = 0.0f;
-    for (float v : s)
-        p = std::max(p, std::abs(v));
+    for (float v : s) p = std::max(p, std::abs(v));
     return p;
 }
 
@@ -31,8 +30,7 @@ std::vector<float> RenderClip(const engine::AudioClip& clip, double from, int fr
 TEST(MixerTest, TheMasterNeverClipsWithEverythingAtFullVolume) {
     engine::AudioMixer::Reset();
     std::vector<int> sources;
-    for (const char* name :
-         {"objectiveComplete", "researchComplete", "chestOpen", "build", "explore", "select"}) {
+    for (const char* name : {"objectiveComplete", "researchComplete", "chestOpen", "build", "explore", "select"}) {
         const int s = engine::AudioMixer::OpenSource(engine::MixerGroup::Effects, false);
         engine::AudioMixer::PlayOneShot(s, sound::SoundCatalogue::Clip(name), 1.0f);
         sources.push_back(s);
@@ -81,17 +79,14 @@ TEST(MixerTest, AmbientTracksLastAMinuteAndMusicCostsOnlyItsInstruments) {
 TEST(MixerTest, EverySoundTheTablesNameIsInTheCatalogue) {
     std::set<std::string> named;
     const AudioDesign& d = AudioData::Design();
-    for (const auto& [field, choice] : d.interfaceSounds)
-        named.insert(choice.sound);
+    for (const auto& [field, choice] : d.interfaceSounds) named.insert(choice.sound);
     for (const auto* list : {&d.construct, &d.deconstruct, &d.ambientMusic})
-        for (const auto& choice : *list)
-            named.insert(choice.sound);
+        for (const auto& choice : *list) named.insert(choice.sound);
     for (const auto* choice : {&d.researchComplete, &d.tutorialMusic, &d.victoryMusic, &d.wind})
         named.insert(choice->sound);
     for (const auto* table : {&ManualHarvestData::TilesByType(), &ManualHarvestData::FeaturesByType(),
                               &ManualHarvestData::BuildingsByType()})
-        for (const auto& [type, entry] : *table)
-            named.insert(entry.sounds.begin(), entry.sounds.end());
+        for (const auto& [type, entry] : *table) named.insert(entry.sounds.begin(), entry.sounds.end());
     for (const Building::Data& building : BuildingsData::BuildingTypes())
         named.insert(building.soundEffects.begin(), building.soundEffects.end());
     EXPECT_EQ(d.interfaceSounds.size(), 11u);

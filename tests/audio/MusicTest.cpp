@@ -6,7 +6,7 @@
 
 namespace {
 class MusicTest : public AudioFixture {
-  protected:
+protected:
     static engine::AudioSource& MusicSender(int number) { return *Controller().musicSenders[number - 1]; }
     static Music Track(const char* name) { return Music::Named(name); }
 };
@@ -14,8 +14,7 @@ class MusicTest : public AudioFixture {
 
 TEST_F(MusicTest, SevenEffectsInARowUseSourcesOneToSixThenOneAgain) {
     Load();
-    for (int i = 0; i < 7; ++i)
-        Controller().PlaySoundEffect(SoundEffect::Named("select"));
+    for (int i = 0; i < 7; ++i) Controller().PlaySoundEffect(SoundEffect::Named("select"));
     std::vector<int> started;
     for (engine::AudioSource* source : Controller().effectSenders)
         started.push_back(engine::AudioMixer::OneShotsStarted(source->Id()));
@@ -56,8 +55,7 @@ TEST_F(MusicTest, InstantStopsEverythingAndStartsOnSourceOne) {
     Controller().PlayMusic(Track("music_tutorial"), MusicPlayMode::Instant);
     EXPECT_TRUE(MusicSender(1).IsPlaying());
     EXPECT_EQ(MusicSender(1).Clip(), Track("music_tutorial").Clip());
-    for (int n = 2; n <= 4; ++n)
-        EXPECT_FALSE(MusicSender(n).IsPlaying()) << n;
+    for (int n = 2; n <= 4; ++n) EXPECT_FALSE(MusicSender(n).IsPlaying()) << n;
     EXPECT_EQ(Controller().musicCounter, 1);
 }
 
@@ -78,8 +76,7 @@ TEST_F(MusicTest, ThreeAmbientTracksNeverPlayTwiceInARowAcrossReloads) {
         }
         engine::SceneLoader::Unload();
     }
-    for (std::size_t i = 1; i < order.size(); ++i)
-        ASSERT_NE(order[i], order[i - 1]) << "change " << i;
+    for (std::size_t i = 1; i < order.size(); ++i) ASSERT_NE(order[i], order[i - 1]) << "change " << i;
     EXPECT_EQ(std::set<int>(order.begin(), order.end()), (std::set<int>{0, 1, 2}));
 }
 

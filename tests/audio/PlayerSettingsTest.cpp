@@ -12,21 +12,19 @@
 
 namespace {
 class PlayerSettingsTest : public AudioFixture {
-  protected:
+protected:
     static AudioPlayerSettings& Settings() { return *AudioPlayerSettings::Instance(); }
 };
 
 // Energy of the first difference of the left channel: a measure of the high band.
 double HighBand(const std::vector<float>& stereo) {
     double sum = 0.0;
-    for (std::size_t i = 2; i < stereo.size(); i += 2)
-        sum += std::pow(stereo[i] - stereo[i - 2], 2.0);
+    for (std::size_t i = 2; i < stereo.size(); i += 2) sum += std::pow(stereo[i] - stereo[i - 2], 2.0);
     return sum;
 }
 double Energy(const std::vector<float>& stereo) {
     double sum = 0.0;
-    for (float s : stereo)
-        sum += static_cast<double>(s) * s;
+    for (float s : stereo) sum += static_cast<double>(s) * s;
     return sum;
 }
 } // namespace
@@ -127,8 +125,7 @@ TEST_F(PlayerSettingsTest, TheMuteButtonShowsAndTogglesTheOneMuteState) {
 TEST_F(PlayerSettingsTest, TheWindGetsQuieterAndDullerAsTheZoomRises) {
     Load();
     Frames(1);
-    auto* ambience =
-        engine::SceneLoader::Current()->FindWithTag("AudioController")->GetComponent<AmbienceController>();
+    auto* ambience = engine::SceneLoader::Current()->FindWithTag("AudioController")->GetComponent<AmbienceController>();
     std::vector<double> high, level;
     for (float zoom : {PlayerControls::ZoomLimitMin(), 9.0f, PlayerControls::ZoomLimitMax()}) {
         PlayerControls::ZoomEvent.Raise(zoom);
