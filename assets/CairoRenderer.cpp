@@ -47,6 +47,7 @@ cairo_surface_t* CairoRenderer::SurfaceOf(engine::TextureId texture) {
 
 void CairoRenderer::BeginFrame(engine::Color clear) {
     drawCalls = 0;
+    cairo_reset_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, clear.r / 255.0, clear.g / 255.0, clear.b / 255.0, clear.a / 255.0);
     cairo_paint(cr);
@@ -78,9 +79,10 @@ void CairoRenderer::FillRect(const engine::Rect& destination, engine::Color colo
 }
 
 void CairoRenderer::DrawText(std::string_view text, Vec2 anchor, float pixelSize, engine::Color color,
-                             engine::TextAlign align) {
+                             engine::TextAlign align, bool bold) {
     const std::string line(text);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, pixelSize);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, line.c_str(), &extents);
@@ -95,15 +97,23 @@ void CairoRenderer::DrawText(std::string_view text, Vec2 anchor, float pixelSize
     cairo_new_path(cr);
 }
 
-Vec2 CairoRenderer::MeasureText(std::string_view text, float pixelSize) {
+Vec2 CairoRenderer::MeasureText(std::string_view text, float pixelSize, bool bold) {
     const std::string line(text);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, pixelSize);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, line.c_str(), &extents);
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     return {static_cast<float>(extents.x_advance), static_cast<float>(font.height)};
+}
+
+void CairoRenderer::SetClip(const engine::Rect* clip) {
+    cairo_reset_clip(cr);
+    if (!clip) return;
+    cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
+    cairo_clip(cr);
 }
 
 void CairoRenderer::EndFrame() { cairo_surface_flush(target); }

@@ -19,8 +19,10 @@ public:
     void DrawTexture(engine::TextureId texture, const engine::Rect& source, const engine::Rect& destination, float angle,
                      engine::Color tint, bool flipX = false) override;
     void FillRect(const engine::Rect& destination, engine::Color color) override;
-    void DrawText(std::string_view text, Vec2 anchor, float pixelSize, engine::Color color, engine::TextAlign align) override;
-    Vec2 MeasureText(std::string_view text, float pixelSize) override;
+    void DrawText(std::string_view text, Vec2 anchor, float pixelSize, engine::Color color, engine::TextAlign align,
+                  bool bold) override;
+    Vec2 MeasureText(std::string_view text, float pixelSize, bool bold) override;
+    void SetClip(const engine::Rect* clip) override;
     void EndFrame() override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     bool SavePng(const std::filesystem::path& file) override;

@@ -1,12 +1,9 @@
 // Builds the loading scene: camera, LoadingController, its progress panel, cancel button and cancel message.
-#include <algorithm>
-
 #include "core/LoadingController.h"
 #include "core/Scenes.h"
 #include "engine/Camera.h"
 #include "engine/DebugOverlay.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/Ui.h"
 #include "ui/ConnectionCancelledNotification.h"
 #include "ui/panel_LoadingController.h"
@@ -14,9 +11,6 @@
 namespace Scenes {
 
 namespace {
-// Interface sizes are laid out for a 960-pixel-high phone screen and scaled to the real one.
-float InterfaceScale() { return std::max(0.5f, static_cast<float>(engine::Screen::Height()) / 960.0f); }
-
 engine::UiText& AddText(engine::Scene& scene, engine::SceneObject* parent, const char* name, const std::string& text,
                         float size) {
     auto& object = scene.CreateObject(name, "", parent);
@@ -28,19 +22,18 @@ engine::UiText& AddText(engine::Scene& scene, engine::SceneObject* parent, const
 
 engine::UiButton& AddButton(engine::Scene& scene, engine::SceneObject* parent, const char* name, const char* label,
                             Vec2 anchor, Vec2 size, Vec2 offset, engine::Color color) {
-    const float s = InterfaceScale();
     auto& object = scene.CreateObject(name, "", parent);
     auto& button = object.AddComponent<engine::UiButton>();
-    button.SetBox(anchor, size * s, offset * s);
+    button.SetBox(anchor, size, offset);
     button.color = color;
-    auto& text = AddText(scene, &object, "Label", label, 26.0f * s);
+    auto& text = AddText(scene, &object, "Label", label, 52.0f);
     text.Fill();
     return button;
 }
 } // namespace
 
+// Sizes are canvas units (a 1080 x 1920 reference screen).
 void BuildLoadingScene(engine::Scene& scene) {
-    const float s = InterfaceScale();
     // The debug text belongs to the game scene; the loading scene shows its panel only.
     engine::DebugOverlay::SetVisible(false);
 
@@ -54,8 +47,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::UiElement>().Fill();
 
-    auto& title = AddText(scene, &canvas, "Title", "Skerry", 64.0f * s);
-    title.SetBox({0.5f, 0.72f}, {500 * s, 100 * s});
+    auto& title = AddText(scene, &canvas, "Title", "Skerry", 128.0f);
+    title.SetBox({0.5f, 0.72f}, {1000, 200});
     title.color = {236, 244, 250, 255};
 
     auto& panelObject = scene.CreateObject("LoadingPanel", "", &canvas);
@@ -64,18 +57,18 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     auto& looperObject = scene.CreateObject("Looper", "", &panelObject);
     auto& looper = looperObject.AddComponent<engine::UiImage>();
-    looper.texture = panel_LoadingController::CreateLooperTexture(static_cast<int>(96 * s));
-    looper.SetBox({0.5f, 0.5f}, {96 * s, 96 * s}, {0, 30 * s});
+    looper.texture = panel_LoadingController::CreateLooperTexture(static_cast<int>(192 * engine::UiCanvas::Scale() + 0.5f));
+    looper.SetBox({0.5f, 0.5f}, {192, 192}, {0, 60});
     looper.color = {120, 200, 230, 255};
 
-    auto& message = AddText(scene, &panelObject, "Message", "", 28.0f * s);
-    message.SetBox({0.5f, 0.5f}, {500 * s, 60 * s}, {0, -60 * s});
+    auto& message = AddText(scene, &panelObject, "Message", "", 56.0f);
+    message.SetBox({0.5f, 0.5f}, {1000, 120}, {0, -120});
     message.color = {220, 232, 240, 255};
 
     panel.looperImage = &looper;
     panel.messageText = &message;
 
-    auto& cancel = AddButton(scene, &canvas, "CancelButton", "Cancel", {0.5f, 0.25f}, {220, 72}, {},
+    auto& cancel = AddButton(scene, &canvas, "CancelButton", "Cancel", {0.5f, 0.25f}, {440, 144}, {},
                              {200, 90, 70, 255});
     cancel.Object().SetActive(false);
 
@@ -89,17 +82,17 @@ void BuildLoadingScene(engine::Scene& scene) {
     dimImage.raycastTarget = true;
     auto& box = scene.CreateObject("Box", "", &dim);
     auto& boxImage = box.AddComponent<engine::UiImage>();
-    boxImage.SetBox({0.5f, 0.5f}, {460 * s, 300 * s});
+    boxImage.SetBox({0.5f, 0.5f}, {920, 600});
     boxImage.color = {236, 240, 244, 255};
-    auto& text = AddText(scene, &box, "Text", "Connection cancelled.\nPlay offline, or try to connect again?", 24.0f * s);
+    auto& text = AddText(scene, &box, "Text", "Connection cancelled.\nPlay offline, or try to connect again?", 48.0f);
     text.anchorMin = {0.0f, 0.4f};
     text.anchorMax = {1.0f, 1.0f};
-    text.offsetMin = {20 * s, 0};
-    text.offsetMax = {-20 * s, -20 * s};
+    text.offsetMin = {40, 0};
+    text.offsetMax = {-40, -40};
     text.color = {30, 40, 50, 255};
-    auto& continueButton = AddButton(scene, &box, "ContinueButton", "Continue", {0.27f, 0.2f}, {180, 64}, {},
+    auto& continueButton = AddButton(scene, &box, "ContinueButton", "Continue", {0.27f, 0.2f}, {360, 128}, {},
                                      {70, 150, 90, 255});
-    auto& tryAgainButton = AddButton(scene, &box, "TryAgainButton", "Try again", {0.73f, 0.2f}, {180, 64}, {},
+    auto& tryAgainButton = AddButton(scene, &box, "TryAgainButton", "Try again", {0.73f, 0.2f}, {360, 128}, {},
                                      {70, 110, 170, 255});
     notification.panel = &dim;
     notification.continueButton = &continueButton;

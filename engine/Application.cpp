@@ -12,7 +12,7 @@
 #include "engine/SceneRenderer.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "engine/Ui.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -72,6 +72,9 @@ void Application::RunFrame(float deltaSeconds, InputFrame input) {
     if (Scene* scene = SceneLoader::Current()) scene->FlushDestroyed();
     if (Settings::Dirty()) Settings::Save();
 
+    // The interface's one layout pass of the frame, after the last update: the hit list of the next
+    // frame's presses is what this frame draws.
+    if (Scene* scene = SceneLoader::Current()) Ui::LayOut(*scene, current);
     if (current) {
         DrawIfChanged(*current, hadInput);
         DebugOverlay::CountFrame(deltaSeconds, Redraw::LastFrameDrew());
@@ -103,6 +106,7 @@ void Application::Reset() {
     MainThread::Clear();
     OnlineServices::Reset();
     Input::Clear();
+    Ui::Reset();
     Time::Reset();
     paused = false;
     quitRequested = false;

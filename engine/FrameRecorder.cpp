@@ -54,9 +54,21 @@ void FrameRecorder::FillRect(const Rect& destination, Color color) {
     Mix(color);
 }
 
+void FrameRecorder::SetClip(const Rect* clip) {
+    Call call{Kind::Clip};
+    call.flipX = clip != nullptr;
+    if (clip) call.destination = *clip;
+    calls.push_back(call);
+    const std::uint8_t kind = 4;
+    Mix(kind);
+    Mix(call.flipX);
+    Mix(call.destination);
+}
+
 void FrameRecorder::DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color,
-                             TextAlign align) {
+                             TextAlign align, bool bold) {
     Call call{Kind::Text};
+    call.flipX = bold;
     call.destination = Rect{anchor.x, anchor.y, 0.0f, 0.0f};
     call.pixelSize = pixelSize;
     call.color = color;
@@ -72,6 +84,7 @@ void FrameRecorder::DrawText(std::string_view text, Vec2 anchor, float pixelSize
     Mix(pixelSize);
     Mix(color);
     Mix(align);
+    Mix(bold);
 }
 
 void FrameRecorder::Replay() {
@@ -87,7 +100,10 @@ void FrameRecorder::Replay() {
             break;
         case Kind::Text:
             target.DrawText(texts[call.text], {call.destination.x, call.destination.y}, call.pixelSize,
-                            call.color, call.align);
+                            call.color, call.align, call.flipX);
+            break;
+        case Kind::Clip:
+            target.SetClip(call.flipX ? &call.destination : nullptr);
             break;
         }
     target.EndFrame();

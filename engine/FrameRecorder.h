@@ -19,10 +19,12 @@ class FrameRecorder : public Renderer {
     void DrawTexture(TextureId texture, const Rect& source, const Rect& destination, float angle, Color tint,
                      bool flipX = false) override;
     void FillRect(const Rect& destination, Color color) override;
-    void DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align) override;
-    Vec2 MeasureText(std::string_view text, float pixelSize) override {
-        return target.MeasureText(text, pixelSize);
+    void DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align,
+                  bool bold) override;
+    Vec2 MeasureText(std::string_view text, float pixelSize, bool bold) override {
+        return target.MeasureText(text, pixelSize, bold);
     }
+    void SetClip(const Rect* clip) override;
     void EndFrame() override {}
     bool ReadPixels(std::vector<std::uint8_t>&, int&, int&) override { return false; }
     bool SavePng(const std::filesystem::path&) override { return false; }
@@ -35,7 +37,7 @@ class FrameRecorder : public Renderer {
     void Replay();
 
   private:
-    enum class Kind : std::uint8_t { Texture, Fill, Text };
+    enum class Kind : std::uint8_t { Texture, Fill, Text, Clip };
     struct Call {
         Kind kind;
         TextureId texture = 0;
@@ -43,7 +45,7 @@ class FrameRecorder : public Renderer {
         Rect destination{};
         float angle = 0.0f;
         Color color{};
-        bool flipX = false;
+        bool flipX = false; // texture: mirrored; text: bold; clip: set (else lifted)
         float pixelSize = 0.0f;
         TextAlign align = TextAlign::Left;
         std::size_t text = 0; // index into texts

@@ -25,9 +25,16 @@ public:
     virtual void DrawTexture(TextureId texture, const Rect& source, const Rect& destination, float angle, Color tint,
                              bool flipX = false) = 0;
     virtual void FillRect(const Rect& destination, Color color) = 0;
-    // One line of UTF-8 text; `anchor` is the top-left (Left), top-centre (Center) or top-right (Right) corner.
-    virtual void DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align) = 0;
-    virtual Vec2 MeasureText(std::string_view text, float pixelSize) = 0;
+    // One line of UTF-8 text in the interface font, or its bold face; `anchor` is the top-left (Left),
+    // top-centre (Center) or top-right (Right) corner of the line box.
+    virtual void DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align,
+                          bool bold = false) = 0;
+    // The line's advance width and the font's line height at that size, as DrawText lays it out. Every
+    // renderer measures with the same font file (a glyph atlas of it where no TrueType library runs).
+    virtual Vec2 MeasureText(std::string_view text, float pixelSize, bool bold = false) = 0;
+    // Limits drawing to `clip` (renderer pixels) until the next call; nullptr lifts the limit. Each frame
+    // begins unclipped.
+    virtual void SetClip(const Rect* clip) = 0;
     virtual void EndFrame() = 0;
 
     // What the last frame drew, as straight RGBA rows from the top; false when the renderer keeps no pixels.

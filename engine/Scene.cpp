@@ -11,6 +11,7 @@ bool Component::IsActiveAndEnabled() const { return object && enabled && object-
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    if (object) ++object->GetScene().structureVersion;
     if (object) object->GetScene().RefreshComponent(*this, object->ActiveInHierarchy());
 }
 
@@ -28,6 +29,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
+    ++scene->structureVersion;
     scene->RefreshActivation(*this);
 }
 
@@ -40,18 +42,38 @@ void SceneObject::SetParent(SceneObject* newParent) {
     }
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    ++scene->structureVersion;
     scene->RefreshActivation(*this);
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+    if (!parent) return;
+    auto& siblings = parent->children;
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    if (at == siblings.end()) return;
+    siblings.erase(at);
+    index = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+    ++scene->structureVersion;
+}
+
+std::size_t SceneObject::SiblingIndex() const {
+    if (!parent) return 0;
+    const auto& siblings = parent->children;
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object = this;
     Component& added = *component;
     components.push_back(std::move(component));
+    ++scene->structureVersion;
     if (scene->started) scene->RefreshComponent(added, ActiveInHierarchy());
 }
 
 void SceneObject::Destroy() {
     if (destroyed) return;
+    ++scene->structureVersion;
     // Disable first, while the hierarchy still reads as before.
     for (auto* child : std::vector<SceneObject*>(children)) child->Destroy();
     for (auto& c : components)
@@ -62,7 +84,11 @@ void SceneObject::Destroy() {
     destroyed = true;
 }
 
-Scene::Scene(int index, std::string name) : index(index), name(std::move(name)) {}
+namespace {
+std::uint64_t nextSceneSerial = 1;
+}
+
+Scene::Scene(int index, std::string name) : index(index), name(std::move(name)), serial(nextSceneSerial++) {}
 
 Scene::~Scene() {
     unloading = true;
@@ -83,6 +109,7 @@ Scene::~Scene() {
 SceneObject& Scene::CreateObject(std::string objectName, std::string tag, SceneObject* parent) {
     objects.push_back(std::make_unique<SceneObject>(*this, std::move(objectName), std::move(tag)));
     SceneObject& made = *objects.back();
+    ++structureVersion;
     if (parent) {
         made.parent = parent;
         parent->children.push_back(&made);
@@ -208,6 +235,7 @@ void Scene::FlushDestroyed() {
     bool any = false;
     for (const auto& o : objects) any = any || o->destroyed;
     if (!any) return;
+    ++structureVersion;
     for (auto& o : objects) {
         if (!o->destroyed) continue;
         for (auto& c : o->components)

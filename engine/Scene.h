@@ -1,5 +1,6 @@
 // A loaded scene: its objects in creation order, look-up by tag, and the frame's lifecycle calls.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ public:
 
     int Index() const { return index; }
     const std::string& Name() const { return name; }
+    // Unique for every scene made in the process (an address can be reused by the next scene).
+    std::uint64_t Serial() const { return serial; }
+    // Grows whenever objects or components are added, removed, reparented, reordered, activated or
+    // enabled, so caches of the hierarchy (the interface layout) know when to rebuild.
+    std::uint64_t StructureVersion() const { return structureVersion; }
 
     SceneObject& CreateObject(std::string objectName, std::string tag = "", SceneObject* parent = nullptr);
 
@@ -75,6 +81,8 @@ private:
 
     int index;
     std::string name;
+    std::uint64_t serial;
+    std::uint64_t structureVersion = 0;
     bool started = false;
     bool unloading = false;
     std::vector<std::unique_ptr<SceneObject>> objects;

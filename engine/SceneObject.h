@@ -57,6 +57,11 @@ public:
     SceneObject* Parent() const { return parent; }
     void SetParent(SceneObject* newParent);
     const std::vector<SceneObject*>& Children() const { return children; }
+    // Place among the parent's children (drawing order of interface elements); no effect without a parent.
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
 
     // Adds a component; once the scene is running it is created at once (if the object is active).
     template <class T, class... Args>

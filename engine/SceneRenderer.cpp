@@ -12,7 +12,8 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TileMap.h"
-#include "engine/Ui.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTextLayout.h"
 
 namespace engine {
 
@@ -96,85 +97,6 @@ void DrawSprites(View& view, const std::vector<SpriteRenderer*>& sprites, bool b
     }
 }
 
-// Breaks text at "\n" and wraps lines longer than the width at blanks.
-std::vector<std::string> LayOutLines(Renderer& renderer, const std::string& text, float size, float width) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto end = text.find('\n', start);
-        std::string paragraph =
-            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string line;
-        std::size_t pos = 0;
-        while (pos <= paragraph.size()) {
-            const auto blank = paragraph.find(' ', pos);
-            const std::string word =
-                paragraph.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
-            const std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && width > 0 && renderer.MeasureText(candidate, size).x > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = candidate;
-            }
-            if (blank == std::string::npos) break;
-            pos = blank + 1;
-        }
-        lines.push_back(line);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
-void DrawText(View& view, const UiText& text) {
-    if (text.text.empty() || text.color.a == 0) return;
-    const Rect r = view.ToRenderer(text.ScreenRect());
-    auto lines = LayOutLines(view.renderer, text.text, text.fontSize, r.width);
-    const float lineHeight = view.renderer.MeasureText("Ag", text.fontSize).y;
-    const std::size_t fit =
-        lineHeight > 0 ? static_cast<std::size_t>(std::max(1.0f, r.height / lineHeight)) : lines.size();
-    if (lines.size() > fit) {
-        if (text.keepLastLines)
-            lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(fit));
-        else
-            lines.resize(fit);
-    }
-    const float total = lineHeight * static_cast<float>(lines.size());
-    float y = r.y;
-    if (text.verticalAlign == TextVerticalAlign::Middle) y = r.y + (r.height - total) * 0.5f;
-    if (text.verticalAlign == TextVerticalAlign::Bottom) y = r.YMax() - total;
-    const float x = text.align == TextAlign::Left    ? r.x
-                    : text.align == TextAlign::Right ? r.XMax()
-                                                     : r.x + r.width * 0.5f;
-    for (const auto& line : lines) {
-        if (!line.empty()) view.renderer.DrawText(line, {x, y}, text.fontSize, text.color, text.align);
-        y += lineHeight;
-    }
-}
-
-void DrawInterface(View& view, const Scene& scene) {
-    auto elements = scene.FindActiveComponents<UiElement>();
-    std::stable_sort(elements.begin(), elements.end(), [](const UiElement* a, const UiElement* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    for (const UiElement* e : elements) {
-        if (!e->IsActiveAndEnabled()) continue;
-        if (const auto* image = dynamic_cast<const UiImage*>(e)) {
-            const Rect dest = view.ToRenderer(image->ScreenRect());
-            if (image->texture && Texture::Exists(image->texture)) {
-                Sprite s{image->texture, image->source, {}, 1.0f};
-                view.renderer.DrawTexture(image->texture, s.SourceRect(), dest, -image->rotation,
-                                          image->color);
-            } else if (image->color.a > 0) {
-                view.renderer.FillRect(dest, image->color);
-            }
-        } else if (const auto* text = dynamic_cast<const UiText*>(e)) {
-            DrawText(view, *text);
-        }
-    }
-}
-
 void DrawDebugOverlay(View& view) {
     const float size = std::max(12.0f, view.size.y / 64.0f);
     const float lineHeight = view.renderer.MeasureText("Ag", size).y;
@@ -189,9 +111,12 @@ void DrawDebugOverlay(View& view) {
     }
     // Long lines wrap; the newest lines that fit in the bottom strip are shown.
     std::vector<std::string> wrapped;
-    for (const auto& line : DebugOverlay::Lines())
-        for (auto& part : LayOutLines(view.renderer, line, size, view.size.x - 8))
-            wrapped.push_back(std::move(part));
+    std::vector<std::string> parts;
+    const auto width = [&](std::string_view text) { return view.renderer.MeasureText(text, size).x; };
+    for (const auto& line : DebugOverlay::Lines()) {
+        WrapText(line, view.size.x - 8, width, parts);
+        for (auto& part : parts) wrapped.push_back(std::move(part));
+    }
     const std::size_t shown = std::min<std::size_t>(wrapped.size(), 12);
     if (shown == 0) return;
     const float top = view.size.y - lineHeight * static_cast<float>(shown) - 6;
@@ -229,7 +154,7 @@ void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
             DrawTileMaps(view, *scene);
             DrawSprites(view, ordered, false);
         }
-        DrawInterface(view, *scene);
+        Ui::Draw(*scene, renderer);
     }
     if (DebugOverlay::Visible() && Application::IsDevelopmentBuild()) DrawDebugOverlay(view);
     renderer.EndFrame();

@@ -22,12 +22,16 @@ public:
         hasSafeArea = true;
     }
     static void ClearSafeArea() { hasSafeArea = false; }
+    // Dots per inch of the display; 0 when unknown (offscreen).
+    static float Dpi() { return dpi; }
+    static void SetDpi(float value) { dpi = value; }
 
 private:
     static inline int width = 540;
     static inline int height = 960;
     static inline Rect safeArea{};
     static inline bool hasSafeArea = false;
+    static inline float dpi = 0.0f;
 };
 
 } // namespace engine

@@ -270,6 +270,12 @@ std::filesystem::path FontPath() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
+std::filesystem::path BoldFontPath() {
+    if (const char* env = std::getenv("SKERRY_BOLD_FONT"); env && *env) return env;
+    const std::filesystem::path regular = FontPath();
+    return regular.parent_path() / (regular.stem().string() + "-Bold" + regular.extension().string());
+}
+
 void SetFontPath(std::filesystem::path file) { fontOverride = std::move(file); }
 
 } // namespace engine::sdl

@@ -27,6 +27,8 @@ std::unique_ptr<Renderer> CreateOffscreenRenderer(int width, int height);
 
 // The TrueType font used for text: $SKERRY_FONT or SetFontPath (the --font flag) if set, else DejaVu Sans.
 std::filesystem::path FontPath();
+// Its bold face: $SKERRY_BOLD_FONT, else the regular file's "-Bold" sibling (DejaVuSans-Bold.ttf).
+std::filesystem::path BoldFontPath();
 void SetFontPath(std::filesystem::path file);
 
 } // namespace engine::sdl

@@ -39,6 +39,7 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame;
+    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 }
@@ -83,21 +84,36 @@ void SdlRenderer::FillRect(const Rect& destination, Color color) {
     SDL_RenderFillRectF(renderer, &r);
 }
 
-TTF_Font* SdlRenderer::Font(int pixelSize) {
-    const auto found = fonts.find(pixelSize);
+TTF_Font* SdlRenderer::Font(int pixelSize, bool bold) {
+    const auto found = fonts.find({pixelSize, bold});
     if (found != fonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(FontPath().c_str(), pixelSize);
+    const std::filesystem::path file = bold ? BoldFontPath() : FontPath();
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font && bold) font = Font(pixelSize, false); // no bold face: the regular one
     if (!font && !fontMissingReported) {
         fontMissingReported = true;
-        Log::PrintError("(SdlRenderer.Font) No font at {0}: {1}", FontPath().string(), TTF_GetError());
+        Log::PrintError("(SdlRenderer.Font) No font at {0}: {1}", file.string(), TTF_GetError());
     }
-    fonts[pixelSize] = font;
+    fonts[{pixelSize, bold}] = font;
     return font;
 }
 
-Vec2 SdlRenderer::MeasureText(std::string_view text, float pixelSize) {
+void SdlRenderer::SetClip(const Rect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::lround(clip->x)), static_cast<int>(std::lround(clip->y)),
+                     std::max(0, static_cast<int>(std::lround(clip->width))),
+                     std::max(0, static_cast<int>(std::lround(clip->height)))};
+    // An empty clip rectangle means "no clip" to SDL: clip to a pixel outside the output instead.
+    const SDL_Rect outside{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer, r.w > 0 && r.h > 0 ? &r : &outside);
+}
+
+Vec2 SdlRenderer::MeasureText(std::string_view text, float pixelSize, bool bold) {
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
-    TTF_Font* font = Font(size);
+    TTF_Font* font = Font(size, bold);
     if (!font) return {static_cast<float>(text.size()) * pixelSize * 0.6f, pixelSize * 1.2f};
     int w = 0;
     int h = 0;
@@ -106,13 +122,14 @@ Vec2 SdlRenderer::MeasureText(std::string_view text, float pixelSize) {
     return {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(font))};
 }
 
-void SdlRenderer::DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align) {
+void SdlRenderer::DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align,
+                           bool bold) {
     if (text.empty()) return;
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
-    auto key = std::make_tuple(std::string(text), size, Pack(color));
+    auto key = std::make_tuple(std::string(text), size, Pack(color), bold);
     auto found = texts.find(key);
     if (found == texts.end()) {
-        TTF_Font* font = Font(size);
+        TTF_Font* font = Font(size, bold);
         if (!font) return;
         SDL_Surface* rendered =
             TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{color.r, color.g, color.b, color.a});

@@ -25,8 +25,10 @@ public:
     void DrawTexture(TextureId texture, const Rect& source, const Rect& destination, float angle, Color tint,
                      bool flipX) override;
     void FillRect(const Rect& destination, Color color) override;
-    void DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align) override;
-    Vec2 MeasureText(std::string_view text, float pixelSize) override;
+    void DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align,
+                  bool bold) override;
+    Vec2 MeasureText(std::string_view text, float pixelSize, bool bold) override;
+    void SetClip(const Rect* clip) override;
     void EndFrame() override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     bool SavePng(const std::filesystem::path& file) override;
@@ -47,14 +49,14 @@ private:
         std::uint64_t lastFrame = 0;
     };
     SDL_Texture* Upload(TextureId id);
-    TTF_Font* Font(int pixelSize);
+    TTF_Font* Font(int pixelSize, bool bold);
     void DropUnusedText();
 
     SDL_Renderer* renderer;
     SDL_Surface* surface;
     std::unordered_map<TextureId, Uploaded> textures;
-    std::map<int, TTF_Font*> fonts;
-    std::map<std::tuple<std::string, int, std::uint32_t>, CachedText> texts;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::map<std::tuple<std::string, int, std::uint32_t, bool>, CachedText> texts;
     std::uint64_t frame = 0;
     bool fontMissingReported = false;
     std::filesystem::path captureFile;

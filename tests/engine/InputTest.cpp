@@ -166,7 +166,7 @@ TEST_F(SceneFixture, ButtonsClickOnPressAndReleaseOverThemOnly) {
     canvas.AddComponent<engine::UiElement>().Fill();
     auto& buttonObject = scene->CreateObject("Button", "", &canvas);
     auto& button = buttonObject.AddComponent<engine::UiButton>();
-    button.SetBox({0.5f, 0.25f}, {200, 80}); // centre (270, 240), 170..370 x 200..280
+    button.SetBox({0.5f, 0.25f}, {400, 160}); // canvas scale 0.5: centre (270, 240), 170..370 x 200..280
     EXPECT_EQ(button.ScreenRect(), (engine::Rect{170, 200, 200, 80}));
     int clicks = 0;
     button.Click.Add(&clicks, [&] { ++clicks; });

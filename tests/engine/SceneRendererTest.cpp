@@ -96,7 +96,8 @@ TEST_F(SceneRendererTest, SpritesAroundTheMapAndInterfaceOnTop) {
     auto& canvas = scene->CreateObject("Canvas");
     auto& image = canvas.AddComponent<engine::UiImage>();
     image.texture = icon;
-    image.SetBox({0, 0}, {20, 20}, {10, 10}); // bottom-left corner of the screen
+    const float s = engine::UiCanvas::Scale();
+    image.SetBox({0, 0}, {20 / s, 20 / s}, {10 / s, 10 / s}); // 20 pixels at the bottom-left corner
     auto& s1 = scene->CreateObject("Above").AddComponent<engine::SpriteRenderer>();
     s1.sprite.texture = above;
     auto& s2 = scene->CreateObject("Below").AddComponent<engine::SpriteRenderer>();

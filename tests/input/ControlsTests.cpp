@@ -67,7 +67,8 @@ protected:
             MapPresentation::AddToScene(scene);
             // A button-sized interface element in the lower left corner.
             auto& button = scene.CreateObject("Button", "").AddComponent<engine::UiImage>();
-            button.SetBox({0.0f, 0.0f}, {200.0f, 200.0f}, {100.0f, 100.0f});
+            const float s = engine::UiCanvas::Scale(); // 200 screen pixels in the bottom-left corner
+            button.SetBox({0.0f, 0.0f}, {200.0f / s, 200.0f / s}, {100.0f / s, 100.0f / s});
             button.raycastTarget = true;
             scene.CreateObject("MainLoop", "").AddComponent<MainLoopStandIn>();
         });
