@@ -14,9 +14,9 @@ public:
 
     // The neighbour ring by direction index: odd indices are edge neighbours, even ones corners;
     // corner i lies between the edges i - 1 and i + 1 (modulo 8).
-    static constexpr std::array<GridPos, 8> IterateSides{
-        GridPos{1, 1, 0},  GridPos{1, 0, 0},   GridPos{1, -1, 0}, GridPos{0, -1, 0},
-        GridPos{-1, -1, 0}, GridPos{-1, 0, 0}, GridPos{-1, 1, 0}, GridPos{0, 1, 0}};
+    static constexpr std::array<GridPos, 8> IterateSides{GridPos{1, 1, 0},  GridPos{1, 0, 0},   GridPos{1, -1, 0},
+                                                         GridPos{0, -1, 0}, GridPos{-1, -1, 0}, GridPos{-1, 0, 0},
+                                                         GridPos{-1, 1, 0}, GridPos{0, 1, 0}};
 
     // Pattern strings in the order of a terrain's transition tiles: tile i belongs to Table()[i].
     static const std::array<std::string_view, Count>& Table();

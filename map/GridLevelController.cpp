@@ -2,8 +2,8 @@
 #include "map/GridLevelController.h"
 
 #include "core/Log.h"
-#include "engine/SceneObject.h"
 #include "engine/Scene.h"
+#include "engine/SceneObject.h"
 
 namespace {
 void Put(engine::TileMap* layer, GridPos position, engine::TileRef tile) {
@@ -43,7 +43,9 @@ bool GridLevelController::CheckLayers() const {
     return false;
 }
 
-void GridLevelController::SetTerrainTile(GridPos position, engine::TileRef tile) { Put(Terrain, position, std::move(tile)); }
+void GridLevelController::SetTerrainTile(GridPos position, engine::TileRef tile) {
+    Put(Terrain, position, std::move(tile));
+}
 
 engine::TileRef GridLevelController::GetTerrainTile(GridPos position) const {
     return Terrain ? Terrain->GetTile(GridPos(position.x, position.y, 0)) : nullptr;
@@ -56,7 +58,9 @@ void GridLevelController::SetTransitionTile(GridPos position, int transitionLeve
         Put(Transition1, position, std::move(tile));
 }
 
-void GridLevelController::SetBuildingTile(GridPos position, engine::TileRef tile) { Put(Buildings, position, std::move(tile)); }
+void GridLevelController::SetBuildingTile(GridPos position, engine::TileRef tile) {
+    Put(Buildings, position, std::move(tile));
+}
 
 engine::TileRef GridLevelController::GetBuildingTile(GridPos position) const {
     return Buildings ? Buildings->GetTile(GridPos(position.x, position.y, 0)) : nullptr;

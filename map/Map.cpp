@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "core/SceneController.h"
+#include "map/BlendPatterns.h"
 #include "map/MapPresenter.h"
 #include "map/MapTilesData.h"
 #include "map/MapUtility.h"
@@ -127,6 +128,11 @@ void Map::SetExplore(GridPos position, bool isExplored) {
         return;
     }
     DrawTile(*tile, true);
+    // Explored neighbours may now blend with this tile.
+    for (const GridPos& offset : BlendPatterns::IterateSides)
+        if (MapTile* neighbour = Find(GridPos(position.x + offset.x, position.y + offset.y, 0));
+            neighbour && neighbour->Explored())
+            presenter->DrawEdges(*neighbour);
     for (const GridPos& next : MapUtility::GetPositionsAdjacent(position)) {
         MapTile* neighbour = Find(next);
         if (neighbour != nullptr && Exploration::IsExplorable(next)) presenter->DrawUnexplored(*neighbour, true);

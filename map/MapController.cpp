@@ -86,8 +86,8 @@ std::shared_ptr<const MapTile::Data> MapController::RecordByTile(const std::stri
     return nullptr;
 }
 
-const std::map<std::string, std::string>& MapController::SortedTransitionTiles(
-    const std::shared_ptr<const MapTile::Data>& data) {
+const std::map<std::string, std::string>&
+MapController::SortedTransitionTiles(const std::shared_ptr<const MapTile::Data>& data) {
     static const std::map<std::string, std::string> none;
     if (!data) return none;
     auto it = sortedTransitions.find(data.get());
@@ -166,7 +166,8 @@ void MapController::RenderTransitions(const MapTile* tile) {
     for (int i = 0; i < 8; ++i) {
         const GridPos offset = BlendPatterns::IterateSides[static_cast<std::size_t>(i)];
         MapTile* neighbour = Map::GetMapTile(GridPos(position.x + offset.x, position.y + offset.y, 0));
-        if (neighbour == nullptr || !neighbour->GetData()) continue;
+        // A fogged neighbour shows nothing of its terrain, not even as a blend.
+        if (neighbour == nullptr || !neighbour->GetData() || !neighbour->Explored()) continue;
         const auto& other = neighbour->GetData();
         if (neighbour->Elevation() == elevation) {
             if (other->Type() == own.Type() || own.TransitionLevel() >= other->TransitionLevel()) continue;
@@ -247,9 +248,21 @@ void MapController::DrawExplored(const MapTile& tile) {
     RenderFinal(tile);
 }
 
-void MapController::DrawUnexplored(const MapTile& tile, bool frontier) { SetTerrainUnexplored(tile.Position(), frontier); }
+void MapController::DrawUnexplored(const MapTile& tile, bool frontier) {
+    SetTerrainUnexplored(tile.Position(), frontier);
+}
 
-void MapController::DrawBuilding(const MapTile& tile) { SetBuilding(tile.Position(), tile.Elevation(), tile.Building()); }
+void MapController::DrawEdges(const MapTile& tile) {
+    if (GridLevelController* level = Level(tile.Elevation())) {
+        for (engine::TileMap* layer : {level->Transition0, level->Transition1})
+            if (layer != nullptr) layer->ClearTile(tile.Position());
+    }
+    RenderTransitions(&tile);
+}
+
+void MapController::DrawBuilding(const MapTile& tile) {
+    SetBuilding(tile.Position(), tile.Elevation(), tile.Building());
+}
 
 void MapController::ClearBuilding(const MapTile& tile) { SetBuilding(tile.Position(), tile.Elevation(), nullptr); }
 

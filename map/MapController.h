@@ -76,6 +76,7 @@ public:
     // --- the model's drawing seam
     void DrawExplored(const MapTile& tile) override;
     void DrawUnexplored(const MapTile& tile, bool frontier) override;
+    void DrawEdges(const MapTile& tile) override;
     void DrawBuilding(const MapTile& tile) override;
     void ClearBuilding(const MapTile& tile) override;
     void DrawFeature(const MapTile& tile) override;

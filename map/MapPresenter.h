@@ -20,6 +20,8 @@ public:
     virtual void DrawExplored(const MapTile&) {}
     // An unexplored tile under fog; `frontier` when the player may explore it now.
     virtual void DrawUnexplored(const MapTile&, bool /*frontier*/) {}
+    // An explored tile next to one that was just explored: what it draws of its neighbours (blends) again.
+    virtual void DrawEdges(const MapTile&) {}
     virtual void DrawBuilding(const MapTile&) {}
     virtual void ClearBuilding(const MapTile&) {}
     virtual void DrawFeature(const MapTile&) {}

@@ -6,7 +6,7 @@
 
 #include "core/GridPos.h"
 
-class Building;       // economy/Building.h: the map only keeps a reference to it
+class Building;        // economy/Building.h: the map only keeps a reference to it
 struct NaturalFeature; // economy/NaturalFeaturesData.h
 
 class MapTile {

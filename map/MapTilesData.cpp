@@ -27,8 +27,7 @@ void Fill(std::vector<MapTile::Data> records, const std::string& file) {
     Table next;
     for (std::size_t i = 0; i < records.size(); ++i) {
         auto record = std::make_shared<const MapTile::Data>(std::move(records[i]));
-        if (record->type.empty())
-            throw std::runtime_error(fmt::format("{}: terrain {}: the type is empty", file, i));
+        if (record->type.empty()) throw std::runtime_error(fmt::format("{}: terrain {}: the type is empty", file, i));
         if (!next.byType.emplace(record->type, record).second)
             throw std::runtime_error(
                 fmt::format("{}: terrain {} (\"{}\"): the type is defined twice", file, i, record->type));

@@ -5,9 +5,7 @@
 namespace {
 // Positions come from save files too, so they may lie anywhere in the int range: step with wrap-around
 // instead of overflowing. A wrapped neighbour is far outside the map and simply has no tile.
-int Step(int value, int delta) {
-    return static_cast<int>(static_cast<unsigned>(value) + static_cast<unsigned>(delta));
-}
+int Step(int value, int delta) { return static_cast<int>(static_cast<unsigned>(value) + static_cast<unsigned>(delta)); }
 } // namespace
 
 std::array<GridPos, 4> MapUtility::GetPositionsAdjacent(GridPos p) {

@@ -3,13 +3,13 @@
 
 #include <set>
 
+#include "PresentationFixture.h"
 #include "economy/Building.h"
 #include "economy/NaturalFeaturesData.h"
 #include "engine/SceneObject.h"
+#include "map/BlendPatterns.h"
 #include "map/MarkedTileController.h"
 #include "progression/Researches.h"
-#include "map/BlendPatterns.h"
-#include "PresentationFixture.h"
 #include "worldgen/World.h"
 
 namespace {
@@ -33,8 +33,16 @@ TEST(MapController, BlendTileAndLayerByTransitionLevel) {
         {"edge 1 only", "grass", {{1, "stone"}}, "", "blend/stone/01000000"},
         {"corner beside its edge is dropped", "grass", {{1, "stone"}, {0, "stone"}}, "", "blend/stone/01000000"},
         {"free corner", "grass", {{0, "stone"}}, "", "blend/stone/10000000"},
-        {"all four edges", "sand", {{1, "grass"}, {3, "grass"}, {5, "grass"}, {7, "grass"}}, "", "blend/grass/01010101"},
-        {"two terrains on one layer: the later one met stays", "sand", {{1, "stone"}, {5, "grass"}}, "", "blend/grass/00000100"},
+        {"all four edges",
+         "sand",
+         {{1, "grass"}, {3, "grass"}, {5, "grass"}, {7, "grass"}},
+         "",
+         "blend/grass/01010101"},
+        {"two terrains on one layer: the later one met stays",
+         "sand",
+         {{1, "stone"}, {5, "grass"}},
+         "",
+         "blend/grass/00000100"},
         {"same terrain draws nothing", "grass", {{1, "grass"}, {3, "grass"}}, "", ""},
         {"lower rank draws nothing", "grass", {{1, "sand"}, {3, "ocean"}}, "", ""},
         {"transition level 2 draws nothing", "sand", {{1, "dirt"}}, "", ""},
@@ -45,12 +53,35 @@ TEST(MapController, BlendTileAndLayerByTransitionLevel) {
         PresentationFixture f;
         Map::SetTerrainTile(GridPos(0, 0, 0), c.centre, 0);
         for (const auto& [direction, terrain] : c.neighbours)
-            Map::SetTerrainTile(BlendPatterns::IterateSides[static_cast<std::size_t>(direction)], terrain, 0);
+            Explored(Map::SetTerrainTile(BlendPatterns::IterateSides[static_cast<std::size_t>(direction)], terrain, 0)
+                         ->Position());
         f.controller->DrawExplored(*Explored(GridPos(0, 0, 0)));
-        EXPECT_EQ(f.At(f.Level().Terrain, GridPos(0, 0)), c.centre == "shallows" ? "terrain/ocean" : "terrain/" + c.centre) << c.name;
+        EXPECT_EQ(f.At(f.Level().Terrain, GridPos(0, 0)),
+                  c.centre == "shallows" ? "terrain/ocean" : "terrain/" + c.centre)
+            << c.name;
         EXPECT_EQ(f.At(f.Level().Transition0, GridPos(0, 0)), c.transition0) << c.name;
         EXPECT_EQ(f.At(f.Level().Transition1, GridPos(0, 0)), c.transition1) << c.name;
     }
+}
+
+TEST(MapController, BlendsNeverShowTheTerrainOfAFoggedNeighbour) {
+    PresentationFixture f;
+    Map::SetSceneInitialized(true);
+    // Grass with stone on two sides (directions 1 and 7) and in the corner between them (0).
+    f.Lay({"tt", "gt"});
+    Exploration::ForceExplore(GridPos(0, 0, 0));
+    ASSERT_TRUE(Map::GetMapTile(GridPos(0, 0, 0))->Explored());
+    ASSERT_FALSE(Map::GetMapTile(GridPos(1, 0, 0))->Explored());
+    EXPECT_EQ(f.At(f.Level().Transition1, GridPos(0, 0)), "");
+    EXPECT_EQ(f.At(f.Level().Transition0, GridPos(0, 0)), "");
+    // Each neighbour explored in turn adds its side to the explored cell's blend.
+    Exploration::ForceExplore(GridPos(1, 1, 0));
+    EXPECT_EQ(f.At(f.Level().Transition1, GridPos(0, 0)), "blend/stone/10000000");
+    Exploration::ForceExplore(GridPos(1, 0, 0));
+    EXPECT_EQ(f.At(f.Level().Transition1, GridPos(0, 0)), "blend/stone/01000000");
+    Exploration::ForceExplore(GridPos(0, 1, 0));
+    EXPECT_EQ(f.At(f.Level().Transition1, GridPos(0, 0)), "blend/stone/01000001");
+    Map::SetSceneInitialized(false);
 }
 
 TEST(MapController, TerrainOnItsLevelAndBaseTilesBelow) {
@@ -83,7 +114,7 @@ TEST(MapController, FogClearsFeaturesAndBuildingsButTerrainKeepsTransition0) {
     forest.defaultTileVariants = {"forest_0", "forest_1", "forest_2"};
     NaturalFeaturesData::SetAll({forest});
     MapTile* tile = Map::SetTerrainTile(GridPos(3, 3, 0), "shallows", 0);
-    Map::SetTerrainTile(GridPos(3, 4, 0), "ocean", 0);
+    Explored(Map::SetTerrainTile(GridPos(3, 4, 0), "ocean", 0)->Position());
     tile->SetNaturalFeature(NaturalFeaturesData::GetData("forest"));
     f.controller->DrawExplored(*Explored(GridPos(3, 3, 0)));
     EXPECT_EQ(f.At(f.Level().Buildings, GridPos(3, 3)).rfind("forest_", 0), 0u);
@@ -132,7 +163,8 @@ TEST(MapController, FeatureVariantIsFixedPerCellAndSeed) {
         World::ClearAll();
         World::Generate(seed);
         std::vector<int> values;
-        for (int x = -10; x <= 10; ++x) values.push_back(MapController::GetNaturalFeatureVariantIndex(GridPos(x, 3, 0), forest));
+        for (int x = -10; x <= 10; ++x)
+            values.push_back(MapController::GetNaturalFeatureVariantIndex(GridPos(x, 3, 0), forest));
         World::ClearAll();
         return values;
     };
