@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "audio/AudioUI.h"
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
 #include "core/StateResets.h"
@@ -20,21 +21,22 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "input/PlayerControls.h"
 #include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "persistence/IdleTime.h"
 #include "persistence/ReturningPlayerMessage.h"
+#include "progression/Chests.h"
 #include "progression/Exploration.h"
 #include "progression/FreeChest.h"
 #include "progression/Inventory.h"
 #include "progression/Objectives.h"
 #include "progression/Researches.h"
-#include "worldgen/World.h"
-#include "audio/AudioUI.h"
 #include "ui/Notifications.h"
 #include "ui/TutorialHandler.h"
 #include "ui/menu_ContextControllerNEW.h"
+#include "worldgen/World.h"
 
 using Corvex::StateMachine::IState;
 
@@ -97,8 +99,32 @@ void SceneController::OnCreate() {
     Game::GameStarted = true;
 }
 
+namespace {
+// Autosave: after this much play, and soon after an action that spends or earns a lot, but never sooner
+// than the gap after the previous save.
+constexpr double AutosaveInterval = 60.0;
+constexpr double MinimumSecondsBetweenSaves = 10.0;
+// Stalls shorter than this are not worth a pause and resume.
+constexpr double SmallestCreditedGap = 1.0;
+const int AutosaveOwner = 0;
+} // namespace
+
+bool SceneController::IsFirstTimePlayer() {
+    // The save files are the authority: a folder holding a user-data file is a returning player whatever
+    // the settings say (they may be lost or damaged), and one holding no save file at all is a new player
+    // (the first session ended before anything was saved).
+    LaunchOptions& launch = LaunchOptions::Current();
+    if (launch.newGame) {
+        launch.newGame = false; // a reload in this process ("Try again") loads what was saved since
+        return true;
+    }
+    if (Game::SaveFileExists(Game::UserDataFileName)) return false;
+    if (!Game::SaveFileExists(Game::GameDataFileName)) return true;
+    return engine::Settings::GetInt("FirstTimePlayer", 1) == 1;
+}
+
 void SceneController::Init() {
-    if (engine::Settings::GetInt("FirstTimePlayer", 1) == 1) {
+    if (IsFirstTimePlayer()) {
         engine::Settings::SetInt("FirstTimePlayer", 0);
         Log::Print("(SceneController.Init) New player! Creating a new world.");
         CreateNewWorld();
@@ -107,8 +133,22 @@ void SceneController::Init() {
         Log::Print("(SceneController.Init) Returning player! Loading the saved world.");
         LoadSavedWorld();
     }
-    Log::Print("(SceneController.Init) World seed: {0}",
-               static_cast<std::uint32_t>(engine::Settings::GetInt("Seed", 0)));
+    Log::Print("(SceneController.Init) World seed: {0}", Game::WorldSeed);
+
+    // Big actions ask for an early save.
+    auto soon = [](const auto&) { saveWanted = true; };
+    Buildings::BuildingEvent.Remove(&AutosaveOwner);
+    Buildings::BuildingEvent.Add(&AutosaveOwner, soon);
+    Building::ModifiedEvent.Remove(&AutosaveOwner); // an upgrade
+    Building::ModifiedEvent.Add(&AutosaveOwner, soon);
+    Researches::ResearchEvent.Remove(&AutosaveOwner);
+    Researches::ResearchEvent.Add(&AutosaveOwner, soon);
+    Objectives::ObjectiveCompleteEvent.Remove(&AutosaveOwner);
+    Objectives::ObjectiveCompleteEvent.Add(&AutosaveOwner, soon);
+    Chests::ChestOpenedEvent.Remove(&AutosaveOwner);
+    Chests::ChestOpenedEvent.Add(&AutosaveOwner, soon);
+    secondsSinceSave = 0.0;
+    saveWanted = false;
 
     gameStateMachine = std::make_unique<StateMachineType>(nullptr, nullptr);
     gameStateMachine->TransitionTo(MainGameLoop::Instance());
@@ -126,15 +166,26 @@ void SceneController::CreateNewWorld() {
     const LaunchOptions& launch = LaunchOptions::Current();
     const int seed = launch.seed ? static_cast<int>(*launch.seed) : engine::RandomSource::Range(0, 2147483647);
     engine::Settings::SetInt("Seed", seed);
+    Game::WorldSeed = static_cast<std::uint32_t>(engine::Settings::GetInt("Seed", 0));
+    newWorldUnsaved = true;
 
-    World::Generate(static_cast<std::uint32_t>(engine::Settings::GetInt("Seed", 0)));
+    World::Generate(Game::WorldSeed);
     Map::RenderFinalWorld();
     PlayerControls::CenterCameraOnMapTileInstantly(Map::GetMapTile(World::StartPosition()));
 }
 
 void SceneController::LoadSavedWorld() {
-    // The world is regenerated from its seed first and the saved data laid over it.
-    World::Generate(static_cast<std::uint32_t>(engine::Settings::GetInt("Seed", 0)));
+    // The world is regenerated from its seed first and the saved data laid over it. The seed in the saves
+    // wins over the settings', which may be lost or damaged.
+    const auto stored = static_cast<std::uint32_t>(engine::Settings::GetInt("Seed", 0));
+    const std::optional<std::uint32_t> saved = Game::SavedSeed();
+    if (saved && *saved != stored) {
+        Log::PrintError("(SceneController.LoadSavedWorld) The settings name seed {0}, the saves {1}: the saves win",
+                        stored, *saved);
+        engine::Settings::SetInt("Seed", static_cast<int>(*saved));
+    }
+    Game::WorldSeed = saved.value_or(stored);
+    World::Generate(Game::WorldSeed);
     loadingStatus = Game::LoadAll();
     Map::RenderFinalWorld();
 }
@@ -144,6 +195,39 @@ void SceneController::OnFirstFrame() {
     sceneInit = true;
     Map::SetSceneInitialized(true);
     if (runStart) OnGameEnter();
+    // A new world is saved at once, so a crash in the first minutes does not lose it.
+    if (newWorldUnsaved) Autosave();
+}
+
+void SceneController::Autosave() {
+    if (!SaveData || IsLoadingFailure(loadingStatus) || !Game::Session) return;
+    newWorldUnsaved = false;
+    secondsSinceSave = 0.0;
+    saveWanted = false;
+    // The play period so far is counted and a new one begins, so the next pause does not count it twice;
+    // after a crash the time since this save is credited as time away.
+    Game::Data& session = *Game::Session;
+    session.LastPause = engine::Clock::UtcNow();
+    session.TotalGameTime = session.TotalGameTime + (session.LastPause - session.LastResume);
+    session.LastResume = session.LastPause;
+    try {
+        Game::SaveAll();
+    } catch (const std::exception& e) {
+        Log::PrintError("(SceneController.Autosave) Saving failed: {0}", e.what());
+    }
+}
+
+void SceneController::CreditFrameGap(double seconds) {
+    if (!sceneInit || !Game::Session || IsLoadingFailure(loadingStatus)) return;
+    // As a pause when the stall began and a resume now: the idle budget decides what is credited.
+    Game::Data& session = *Game::Session;
+    const engine::TimeSpan gap = engine::TimeSpan::FromTicks(
+        static_cast<std::int64_t>(std::min(seconds, 100.0 * 365.0 * 86400.0) * engine::TimeSpan::TicksPerSecond));
+    session.LastPause = engine::Clock::UtcNow() - gap;
+    if (session.LastPause < session.LastResume) session.LastPause = session.LastResume;
+    session.TotalGameTime = session.TotalGameTime + (session.LastPause - session.LastResume);
+    Log::Print("(SceneController.CreditFrameGap) A stall of {0:.1f} s is credited as time away", seconds);
+    OnGameEnter();
 }
 
 void SceneController::OnGameEnter() {
@@ -203,9 +287,15 @@ void SceneController::OnGameExit() {
 }
 
 void SceneController::Update() {
+    if (engine::Time::FrameGap() >= SmallestCreditedGap) CreditFrameGap(engine::Time::FrameGap());
     Tick1().Tick();
     if (gameStateMachine) gameStateMachine->Update();
     if (menuState) menuState->Update();
+
+    if (!sceneInit) return;
+    secondsSinceSave += engine::Time::DeltaTime();
+    if (secondsSinceSave >= AutosaveInterval || (saveWanted && secondsSinceSave >= MinimumSecondsBetweenSaves))
+        Autosave();
 }
 
 void SceneController::LateUpdate() { UITick1().Tick(); }
@@ -244,6 +334,9 @@ void SceneController::Reload(bool saveData) {
     UITick1().Clear();
 
     Map::Reset(true);
+    // Otherwise the reloaded scene's load would count as play: upgrades replayed from the save would be
+    // charged again ("Try again").
+    Map::SetSceneInitialized(false);
 
     engine::SceneLoader::LoadScene(0);
 }
@@ -264,6 +357,8 @@ void ResetTutorial() {
 void SceneController::ClearAllFileData(const std::string& extension, bool doSaveOnExit) {
     SaveData = doSaveOnExit;
     Log::DoDevLog = doSaveOnExit;
+    // What a failed load found damaged is kept aside, not deleted: it may yet be recovered.
+    Game::KeepDamagedFiles();
     const std::string wanted = extension.empty() || extension[0] == '.' ? extension : "." + extension;
     std::error_code error;
     std::vector<std::filesystem::path> files;
@@ -296,6 +391,8 @@ void SceneController::ClearProcessState() {
     sceneStarted = false;
     sceneInit = false;
     SaveData = true;
+    secondsSinceSave = 0.0;
+    saveWanted = false;
     gameStateMachine.reset();
     menuState.reset();
     Tick1().Clear();

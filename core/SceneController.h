@@ -61,7 +61,13 @@ class SceneController : public engine::Component {
     // "First play session" text: weekday, month abbreviation, day, 12-hour time.
     static std::string FormatFirstPlay(engine::DateTime time);
 
-  private:
+    // Saves now as a pause would, without leaving play (the periodic and after-action saves).
+    void Autosave();
+    // Credits a stall of the frame loop as time away, through the idle budget.
+    void CreditFrameGap(double seconds);
+
+private:
+    static bool IsFirstTimePlayer();
     void Init();
     void CreateNewWorld();
     void LoadSavedWorld();
@@ -71,7 +77,10 @@ class SceneController : public engine::Component {
     static inline bool sceneInit = false;
     static inline std::unique_ptr<StateMachineType> gameStateMachine;
     static inline std::unique_ptr<StateMachineType> menuState;
+    static inline double secondsSinceSave = 0.0;
+    static inline bool saveWanted = false;
 
     bool runStart = false;
+    bool newWorldUnsaved = false;
     LoadingStatus loadingStatus = LoadingStatus::NotApplicable;
 };

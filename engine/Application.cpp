@@ -53,8 +53,8 @@ void DrawIfChanged(Renderer& renderer, bool hadInput) {
 }
 } // namespace
 
-void Application::RunFrame(float deltaSeconds, InputFrame input) {
-    Time::BeginFrame(deltaSeconds);
+void Application::RunFrame(float deltaSeconds, InputFrame input, double gapSeconds) {
+    Time::BeginFrame(deltaSeconds, gapSeconds);
     Redraw::Advance(deltaSeconds);
     const bool hadInput = HasInput(input);
     Input::SetFrame(std::move(input));

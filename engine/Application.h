@@ -1,6 +1,7 @@
 // The frame loop shared by every backend: one frame's steps, pause and resume, quit, the renderer in use.
 #pragma once
 #include "engine/Input.h"
+#include "engine/QuitSignals.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace engine {
 // scene is drawn and presented.
 class Application {
 public:
-    static void RunFrame(float deltaSeconds, InputFrame input);
+    // gapSeconds: time the backend held back from deltaSeconds (a stall), credited by the game as time away.
+    static void RunFrame(float deltaSeconds, InputFrame input, double gapSeconds = 0.0);
 
     // Pause reaches every component's OnPause (and saves the settings); Resume its OnResume. Repeats are ignored.
     static void Pause();
@@ -20,7 +22,8 @@ public:
 
     // Asks the backend to stop: it pauses (so the game saves) and then leaves the loop.
     static void Quit() { quitRequested = true; }
-    static bool QuitRequested() { return quitRequested; }
+    // A quit signal (QuitSignals) is a request too.
+    static bool QuitRequested() { return quitRequested || QuitSignals::Received() != 0; }
 
     // The end of a run: pause if not paused, unload the scene, save the settings.
     static void Shutdown();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -104,23 +105,40 @@ void AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view
     if (synced != 0 && syncError != EINVAL && syncError != EROFS) Fail(Step::SyncFolder, path, syncError);
 }
 
-std::string AtomicFileWriter::ReadAll(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::string AtomicFileWriter::ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer: the start would hang on a planted pipe.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw std::system_error(errno, std::generic_category(), "(AtomicFileWriter.ReadAll) opening " + path.string());
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw std::system_error(errno, std::generic_category(),
+                                "(AtomicFileWriter.ReadAll) examining " + path.string());
+    if (!S_ISREG(info.st_mode))
+        throw std::runtime_error("(AtomicFileWriter.ReadAll) " + path.string() + " is not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        throw std::runtime_error("(AtomicFileWriter.ReadAll) " + path.string() +
+                                 " is larger than any such file can be (" + std::to_string(info.st_size) + " bytes)");
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            throw std::system_error(error, std::generic_category(), "(AtomicFileWriter.ReadAll) reading " + path.string());
+            throw std::system_error(errno, std::generic_category(),
+                                    "(AtomicFileWriter.ReadAll) reading " + path.string());
         }
         if (n == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+            throw std::runtime_error("(AtomicFileWriter.ReadAll) " + path.string() +
+                                     " grew beyond the limit while read");
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return bytes;
 }

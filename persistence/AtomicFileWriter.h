@@ -16,9 +16,14 @@ public:
 
     static void Write(const std::filesystem::path& path, std::string_view bytes);
 
-    // Reads a whole file into memory (so readers know exactly how many bytes remain); throws
-    // std::system_error when the file cannot be opened or read.
-    static std::string ReadAll(const std::filesystem::path& path);
+    // No save file comes near this; anything larger is not one (a link to /dev/zero, a planted file).
+    static constexpr std::size_t MaxReadBytes = 8 * 1024 * 1024;
+
+    // Reads a whole file into memory (so readers know exactly how many bytes remain). Only a regular
+    // file of at most maxBytes is read: a FIFO, a device or a folder fails at once, without waiting or
+    // reading. Throws std::system_error when the file cannot be opened or read, std::runtime_error when
+    // it is not a regular file or too large.
+    static std::string ReadAll(const std::filesystem::path& path, std::size_t maxBytes = MaxReadBytes);
 
     // The temporary file a write of `path` goes through.
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);

@@ -12,6 +12,7 @@
 #include "engine/Platform.h"
 #include "persistence/AtomicFileWriter.h"
 #include "persistence/FileHeader.h"
+#include "persistence/SaveTrailer.h"
 #include "persistence/Serializer.h"
 #include "persistence/UserDataSections.h"
 
@@ -67,6 +68,34 @@ bool ParseVersionPart(const std::string& part, std::int32_t& value) {
     if (first >= last) return false;
     const auto [ptr, ec] = std::from_chars(first, last, value);
     return ec == std::errc() && ptr == last;
+}
+
+// The version of a header, without logging: none unless it has three numeric parts.
+std::optional<Game::Version> QuietVersion(const std::string& text) {
+    Game::Version version{0, 0, 0};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t dot = text.find('.', start);
+        if (dot == std::string::npos && i < 2) return std::nullopt;
+        if (!ParseVersionPart(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start),
+                              version[i]))
+            return std::nullopt;
+        start = dot == std::string::npos ? text.size() : dot + 1;
+    }
+    return version;
+}
+
+void RequireNothingLeft(std::istream& stream, const char* file) {
+    const std::int64_t left = Serializer::RemainingBytes(stream);
+    if (left > 0)
+        throw std::runtime_error(std::string("(Game.Load) ") + file + ": " + std::to_string(left) +
+                                 " bytes are left over after the last record.");
+}
+
+void WriteWithTrailer(const std::filesystem::path& path, const std::ostringstream& stream) {
+    std::string bytes = stream.str();
+    SaveTrailer::Append(bytes, Game::WorldSeed);
+    AtomicFileWriter::Write(path, bytes);
 }
 
 } // namespace
@@ -127,7 +156,7 @@ void Game::SaveUserData() {
     std::ostringstream stream;
     WriteFileHeader(stream, UserDataFileName);
     for (const UserDataSection& section : UserDataSections()) section.Save(stream);
-    AtomicFileWriter::Write(PersistentFilePath(UserDataFileName), stream.view());
+    WriteWithTrailer(PersistentFilePath(UserDataFileName), stream);
 }
 
 void Game::SaveGameData() {
@@ -137,7 +166,7 @@ void Game::SaveGameData() {
     // file never lacks its record.
     if (!Session) Session = std::make_unique<Data>();
     Data::Save(stream, *Session);
-    AtomicFileWriter::Write(PersistentFilePath(GameDataFileName), stream.view());
+    WriteWithTrailer(PersistentFilePath(GameDataFileName), stream);
 }
 
 LoadingStatus Game::LoadAll() {
@@ -168,9 +197,11 @@ bool Game::TryLoadUserData() {
 }
 
 bool Game::LoadUserDataBytes(std::string bytes) {
-    // The whole file is in memory, so every length and count is checked against exactly the bytes left.
-    std::istringstream stream(std::move(bytes));
     try {
+        // A flipped bit fails the checksum; a file without a trailer (an older version's) goes on.
+        SaveTrailer::Remove(bytes);
+        // The whole file is in memory, so every length and count is checked against exactly the bytes left.
+        std::istringstream stream(std::move(bytes));
         const FileHeader header = FileHeader::Load(stream);
         if (header.AppName != engine::Platform::ProductName()) {
             Log::PrintError("(Game.LoadUserData) GameData file header shows app name: " + header.AppName);
@@ -179,6 +210,11 @@ bool Game::LoadUserDataBytes(std::string bytes) {
         }
         const bool versionParsed = TryParseHeaderVersion(header);
         if (!versionParsed) AddError(LoadingError::VersionParsingError);
+
+        // A file of this build's layout must hold its sections exactly; older files read short as zeros.
+        const bool strict = versionParsed && VersionAtLeast(StrictLayoutVersion);
+        std::optional<Serializer::EndIsDamage> endIsDamage;
+        if (strict) endIsDamage.emplace();
 
         const auto& sections = UserDataSections();
         for (std::size_t i = 0; i < 4; ++i) sections[i].Load(stream);
@@ -195,6 +231,7 @@ bool Game::LoadUserDataBytes(std::string bytes) {
                 Log::PrintError(fmt::runtime(section.FailureLog), e.what());
             }
         }
+        if (strict) RequireNothingLeft(stream, UserDataFileName);
         return true;
     } catch (const std::exception& e) {
         Log::PrintError(std::string("(Game.LoadUserData) Loading user data has failed with message: ") + e.what());
@@ -252,9 +289,11 @@ bool Game::TryLoadGameData() {
 }
 
 bool Game::LoadGameDataBytes(std::string bytes) {
-    std::istringstream stream(std::move(bytes));
+    std::istringstream stream;
     FileHeader header;
     try {
+        SaveTrailer::Remove(bytes);
+        stream.str(std::move(bytes));
         header = FileHeader::Load(stream);
     } catch (const std::exception& e) {
         Log::PrintError("(Game.TryLoadGameData) GameData file reading error. {0}", e.what());
@@ -269,7 +308,13 @@ bool Game::LoadGameDataBytes(std::string bytes) {
         return false;
     }
     try {
-        Session = Data::Load(stream);
+        const std::optional<Version> version = QuietVersion(header.Version);
+        const bool strict = version && *version >= StrictLayoutVersion;
+        std::optional<Serializer::EndIsDamage> endIsDamage;
+        if (strict) endIsDamage.emplace();
+        auto session = Data::Load(stream);
+        if (strict) RequireNothingLeft(stream, GameDataFileName);
+        Session = std::move(session);
     } catch (const std::exception&) {
         Log::PrintError("(Game.LoadAll) GameData loading failure!");
         Session = std::make_unique<Data>();
@@ -277,6 +322,41 @@ bool Game::LoadGameDataBytes(std::string bytes) {
         return false;
     }
     return true;
+}
+
+std::optional<std::uint32_t> Game::SavedSeed() {
+    try {
+        return SaveTrailer::PeekSeed(AtomicFileWriter::ReadAll(PersistentFilePath(UserDataFileName)));
+    } catch (const std::exception&) {
+        return std::nullopt; // missing or unreadable: the load says why
+    }
+}
+
+bool Game::SaveFileExists(const std::string& fileName) { return FileExists(PersistentFilePath(fileName)); }
+
+void Game::KeepDamagedFiles() {
+    auto failed = [](LoadingError a, LoadingError b) {
+        return std::find(Errors.begin(), Errors.end(), a) != Errors.end() ||
+               std::find(Errors.begin(), Errors.end(), b) != Errors.end();
+    };
+    const std::pair<const char*, bool> files[] = {
+        {UserDataFileName, failed(LoadingError::UserDataCorrupted, LoadingError::UserDataIncorrectAppName)},
+        {GameDataFileName, failed(LoadingError::GameDataCorrupted, LoadingError::GameDataIncorrectAppName)},
+    };
+    for (const auto& [name, damaged] : files) {
+        if (!damaged) continue;
+        const auto path = PersistentFilePath(name);
+        auto kept = path;
+        kept += DamagedFileSuffix;
+        std::error_code error;
+        std::filesystem::rename(path, kept, error);
+        if (error)
+            Log::PrintError("(Game.KeepDamagedFiles) Keeping {0} failed: {1}", path.filename().string(),
+                            error.message());
+        else
+            Log::Print("(Game.KeepDamagedFiles) The damaged {0} is kept as {1}", path.filename().string(),
+                       kept.filename().string());
+    }
 }
 
 bool Game::Delete(const std::string& fileName) {

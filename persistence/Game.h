@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,7 +69,16 @@ public:
     // Problems met while loading, each once, in the order they were met.
     static inline std::vector<LoadingError> Errors;
 
+    // The seed of the world the saves belong to: written into each file's trailer, so the world can be
+    // made again from the saves alone. Set when the session makes or regenerates its world.
+    static inline std::uint32_t WorldSeed = 0;
+    // Files of this version on have the layout this build writes, so they are read strictly: data that
+    // ends inside a record, or bytes left over after the last one, are damage.
+    static constexpr Version StrictLayoutVersion{1, 2, 0};
+
     static constexpr const char* SaveFileExtension = ".savb";
+    // A save file that failed to load is kept under its name with this added when a new game replaces it.
+    static constexpr const char* DamagedFileSuffix = ".damaged";
     static constexpr const char* UserDataFileName = "UserData";
     static constexpr const char* GameDataFileName = "GameData";
 
@@ -96,6 +106,14 @@ public:
     // as 0). A version of fewer than three parts throws std::runtime_error (the user data is corrupt).
     static bool TryParseHeaderVersion(const FileHeader& header);
     static bool VersionAtLeast(const Version& minimum) { return SavedVersion >= minimum; }
+
+    // The seed in the user-data file's trailer, when the file is there, whole and has one.
+    static std::optional<std::uint32_t> SavedSeed();
+    // Whether a save file is there (or cannot be looked at, which is not "missing" either).
+    static bool SaveFileExists(const std::string& fileName);
+    // Renames each save file that the last load found damaged (corrupt or of another app) to its name with
+    // DamagedFileSuffix, replacing an older copy, so a new game does not destroy what might be recovered.
+    static void KeepDamagedFiles();
 
     // Deletes the file at PersistentFilePath(fileName); returns whether it existed.
     static bool Delete(const std::string& fileName);

@@ -36,6 +36,8 @@ void ReadBytes(std::istream& stream, char* bytes, std::size_t count) {
     if (static_cast<std::size_t>(stream.gcount()) < count) {
         if (stream.bad()) throw std::ios_base::failure("(Serializer.Deserialize) Reading from the stream failed.");
         stream.clear();
+        if (Serializer::EndIsDamage::Active())
+            throw std::runtime_error("(Serializer.Deserialize) The data ends in the middle of a record.");
     }
 }
 

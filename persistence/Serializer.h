@@ -5,6 +5,7 @@
 //
 // Reading:
 // - A primitive read at the end of the stream yields zero (0, 0.0, false); the stream is left usable.
+//   While a Serializer::EndIsDamage is alive it fails the read instead.
 // - Lengths and counts are checked against the bytes that remain before anything is allocated: every
 //   encoding takes at least one byte, so a string length or element count larger than the rest of the
 //   stream (or a negative one) can only come from damaged data and fails the read with
@@ -48,6 +49,20 @@ namespace Corvex::Serialization {
 
 class Serializer {
 public:
+    // While one is alive, a read at the end of the stream fails with std::runtime_error instead of
+    // yielding zero: for files whose layout is known whole, a short file is a damaged one.
+    class EndIsDamage {
+    public:
+        EndIsDamage() { ++depth; }
+        ~EndIsDamage() { --depth; }
+        EndIsDamage(const EndIsDamage&) = delete;
+        EndIsDamage& operator=(const EndIsDamage&) = delete;
+        static bool Active() { return depth > 0; }
+
+    private:
+        static inline int depth = 0;
+    };
+
     static void Serialize(std::ostream& stream, std::uint8_t value);
     // A 16-bit character: only its low 8 bits are written.
     static void Serialize(std::ostream& stream, char16_t value);

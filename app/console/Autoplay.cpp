@@ -23,6 +23,7 @@
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
 #include "engine/Clock.h"
+#include "engine/QuitSignals.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
 #include "persistence/IdleTime.h"
@@ -487,6 +488,10 @@ Autoplay::Result Autoplay::Run() {
     Result result;
     const double maxSeconds = settings.maxDays * Day;
     while (!Launched() && !stopAtMilestone) {
+        if (engine::QuitSignals::Received()) {
+            result.reason = "stopped by a signal";
+            break;
+        }
         if (CalendarSeconds() >= maxSeconds) {
             result.reason = fmt::format("stopped: no launch within {0} days", settings.maxDays);
             break;
@@ -498,7 +503,8 @@ Autoplay::Result Autoplay::Run() {
                 break;
             }
         } else {
-            for (int visit = 0; visit < VisitsPerDay && !Launched() && !stopAtMilestone; ++visit) {
+            for (int visit = 0;
+                 visit < VisitsPerDay && !Launched() && !stopAtMilestone && !engine::QuitSignals::Received(); ++visit) {
                 if (!Play(VisitSeconds)) break;
                 ConsoleSession::Away(visit + 1 < VisitsPerDay ? VisitEvery - VisitSeconds
                                                               : Day - (VisitsPerDay - 1) * VisitEvery - VisitSeconds);

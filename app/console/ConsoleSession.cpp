@@ -18,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Platform.h"
+#include "engine/QuitSignals.h"
 #include "engine/RandomSource.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
@@ -159,7 +160,8 @@ void ConsoleSession::Step(float frameSeconds) {
 
 void ConsoleSession::Frames(int count, float frameSeconds) {
     RequireGame();
-    for (int i = 0; i < count; ++i) Step(frameSeconds);
+    // A quit signal ends the run here; the console then closes the game, which saves it.
+    for (int i = 0; i < count && !engine::QuitSignals::Received(); ++i) Step(frameSeconds);
 }
 
 void ConsoleSession::Away(double seconds) {

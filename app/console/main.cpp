@@ -16,6 +16,7 @@
 #include "app/console/ConsoleSession.h"
 #include "app/console/ConsoleText.h"
 #include "core/DesignerData.h"
+#include "engine/QuitSignals.h"
 
 namespace {
 std::vector<std::string> Tokens(const std::string& line) {
@@ -83,7 +84,8 @@ Options Parse(int argc, char** argv) {
 
 // Runs the command lines; returns the exit status.
 int RunCommands(std::istream& in, FILE* output, bool strict) {
-    for (std::string line; std::getline(in, line);) {
+    // A quit signal interrupts the read, or is seen before the next line: the game is then closed (and saved).
+    for (std::string line; !engine::QuitSignals::Received() && std::getline(in, line);) {
         const auto tokens = Tokens(line);
         if (tokens.empty()) continue;
         std::ostringstream out;
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    engine::QuitSignals::Install();
     int status = 0;
     try {
         ConsoleSession::Prepare(options.dataDir);
@@ -153,6 +156,14 @@ int main(int argc, char** argv) {
         } else {
             std::ifstream file;
             if (!options.script.empty()) {
+                // Only a regular file of a sensible size: a folder or /dev/zero is no script.
+                constexpr std::uintmax_t MaxScriptBytes = 16 * 1024 * 1024;
+                std::error_code error;
+                const auto status = std::filesystem::status(options.script, error);
+                if (error || !std::filesystem::is_regular_file(status))
+                    throw std::runtime_error("cannot read script " + options.script + ": not a regular file");
+                if (std::filesystem::file_size(options.script, error) > MaxScriptBytes || error)
+                    throw std::runtime_error("cannot read script " + options.script + ": larger than any script");
                 file.open(options.script);
                 if (!file) throw std::runtime_error("cannot read script " + options.script);
             }

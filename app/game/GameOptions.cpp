@@ -59,7 +59,12 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
              if (options.width > 8192 || options.height > 8192) throw std::invalid_argument(f + " is too large");
          }},
         {"--data", [&](const std::string& f) { options.designerData = in.Value(f); }},
-        {"--data-dir", [&](const std::string& f) { options.dataDir = in.Value(f); }},
+        {"--data-dir",
+         [&](const std::string& f) {
+             options.dataDir = in.Value(f);
+             // An empty name would fall back to the player's own folder, and a new game there replaces its save.
+             if (options.dataDir->empty()) throw std::invalid_argument(f + " needs a folder name");
+         }},
         {"--font", [&](const std::string& f) { options.font = in.Value(f); }},
         {"--new-game", [&](const std::string&) { options.launch.newGame = true; }},
         {"--seed", [&](const std::string& f) { options.launch.seed = Number<std::uint32_t>(f, in.Value(f)); }},

@@ -11,6 +11,7 @@
 #include "core/Scenes.h"
 #include "engine/Application.h"
 #include "engine/Platform.h"
+#include "engine/QuitSignals.h"
 #include "engine/RandomSource.h"
 #include "engine/Redraw.h"
 #include "engine/SceneLoader.h"
@@ -33,6 +34,7 @@ void Prepare(const GameOptions& options) {
     if (options.dataDir) engine::Platform::SetPersistentDataPath(*options.dataDir);
     engine::Settings::Reload();
     engine::RandomSource::SeedFromTime();
+    engine::QuitSignals::Install();
 
     LaunchOptions::Current() = options.launch;
     // A new game is a first-time player's start, decided before any scene looks at the store.

@@ -28,6 +28,8 @@ public:
     explicit WindowLoop(const WindowOptions& options) : options(options) {}
 
     int Run() {
+        // Quit signals are the engine's own (QuitSignals), the same for every backend.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::PrintError("(SdlBackend.RunWindowed) SDL could not start: {0}", SDL_GetError());
             return 1;
@@ -178,8 +180,10 @@ private:
             if (Application::QuitRequested()) break;
 
             const std::uint64_t now = SDL_GetPerformanceCounter();
-            // A stall (a breakpoint, a dragged window) is not a long frame: the game clamps it.
-            const float delta = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), 1.0f / 3.0f);
+            // A stall (a breakpoint, a laptop asleep) is not a long frame for the animations: the frame
+            // is capped, and the rest goes to the game as a gap it credits like time away.
+            const double elapsed = static_cast<double>(now - last) / frequency;
+            const float delta = std::min(static_cast<float>(elapsed), 1.0f / 3.0f);
             last = now;
 
             InputFrame input;
@@ -198,7 +202,7 @@ private:
                 renderer.RequestCapture(options.captureFile);
                 Redraw::Request();
             }
-            Application::RunFrame(delta, std::move(input));
+            Application::RunFrame(delta, std::move(input), std::max(0.0, elapsed - delta));
 
             if (!Redraw::LastFrameDrew()) {
                 // Nothing changed on screen: sleep until input comes or something is due (an animation's

@@ -6,6 +6,7 @@
 #include "audio/AudioUI.h"
 #include "economy/ResourceModifiers.h"
 #include "persistence/FileHeader.h"
+#include "persistence/SaveTrailer.h"
 #include "persistence/Serializer.h"
 #include "persistence/UserDataSections.h"
 #include "persistence/VectorSerializer.h"
@@ -129,8 +130,9 @@ TEST_F(SaveTest, BothFilesBeginWithNameAndLocalModificationTime) {
         EXPECT_EQ(header.Version, engine::Platform::Version());
         EXPECT_EQ(header.EngineVersion, engine::Platform::EngineVersion());
     }
-    // The game-data file is its header and the five 8-byte fields of the session record, nothing more.
-    EXPECT_EQ(FileBytes("GameData").size(), Header("GameData", engine::Platform::Version()).size() + 40);
+    // The game-data file is its header, the five 8-byte fields of the session record and the trailer.
+    EXPECT_EQ(FileBytes("GameData").size(),
+              Header("GameData", engine::Platform::Version()).size() + 40 + SaveTrailer::Size);
     EXPECT_EQ(Game::PersistentFilePath("UserData"), Game::PersistentFilePath("UserData.savb"));
     EXPECT_EQ(Game::PersistentFilePath("UserData"), folder / "UserData.savb");
 }
@@ -359,10 +361,11 @@ TEST_F(SaveTest, EveryLoadingErrorIsLoggedRecordedAndGivesItsStatus) {
 }
 
 TEST_F(SaveTest, ShortFilesReadAsZerosAndTheErrorListKeepsEachErrorOnceInOrder) {
-    // A header alone: every section reads past the end as empty values, which is not an error by itself.
+    // A header of an older version alone: every section reads past the end as empty values, which is not an
+    // error by itself (files of the current layout are held to it, below).
     SaveWorld::Regenerate(3);
-    WriteBytes("UserData", Header("UserData", "1.2.0"));
-    WriteBytes("GameData", Header("GameData", "1.2.0"));
+    WriteBytes("UserData", Header("UserData", "1.1.6"));
+    WriteBytes("GameData", Header("GameData", "1.1.6"));
     EXPECT_EQ(Game::LoadAll(), LoadingStatus::Successful) << AllLines();
     EXPECT_EQ(Game::Session->FirstPlay.ticks, 0);
 

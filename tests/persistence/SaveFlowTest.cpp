@@ -84,24 +84,26 @@ TEST_F(SaveFlowTest, DamagedSaveShowsTheFailureTryAgainFailsAlikeAndNewGameStart
     EXPECT_EQ(ReadFile(user), damaged);
     EXPECT_EQ(ReadFile(folder / "GameData.savb"), game);
 
-    // New game: both save files go (nothing else), saving is on again, and a new world with a new seed begins.
+    // New game: both save files go (nothing else; the damaged one is kept aside), saving is on again, and a
+    // new world with a new seed begins.
     bool accepted = false;
     message.OnAccept = [&] { accepted = true; };
     message.newGameButton.Raise();
     EXPECT_TRUE(accepted);
     EXPECT_FALSE(message.Active());
-    EXPECT_EQ(CountLines("Deleting file...UserData.savb"), 1);
+    EXPECT_EQ(CountLines("(Game.KeepDamagedFiles) The damaged UserData.savb is kept as UserData.savb.damaged"), 1);
     EXPECT_EQ(CountLines("Deleting file...GameData.savb"), 1);
     EXPECT_FALSE(SaveFileExists("UserData"));
     EXPECT_FALSE(SaveFileExists("GameData"));
-    EXPECT_EQ(FileNames(), (std::vector<std::string>{"notes.txt", "settings.txt"}));
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"UserData.savb.damaged", "notes.txt", "settings.txt"}));
+    EXPECT_EQ(ReadFile(folder / "UserData.savb.damaged"), damaged);
     EXPECT_TRUE(SceneController::SaveData);
     Frames(2);
     EXPECT_EQ(CountLines("(SceneController.Init) New player!"), 1);
     EXPECT_EQ(SceneController::Instance()->GetLoadingStatus(), LoadingStatus::NotApplicable);
     EXPECT_NE(engine::Settings::GetInt("Seed"), seed);
     EXPECT_EQ(CountLines("(SceneController.OnGameEnter) Game enter!"), 1);
-    engine::Application::Pause();
+    // The new world is saved at once.
     EXPECT_TRUE(SaveFileExists("UserData"));
     EXPECT_TRUE(SaveFileExists("GameData"));
 }

@@ -101,7 +101,8 @@ TEST_F(CommandLineTest, DesignerDataErrorIsReportedAndExitsWithOne) {
 }
 
 TEST_F(CommandLineTest, UnknownOptionsAndBadValuesShowTheUsage) {
-    for (const char* arguments : {"--bogus", "--frames", "--frames -3", "--size 12", "--seed x", "--camera 1 2"}) {
+    for (const char* arguments :
+         {"--bogus", "--frames", "--frames -3", "--size 12", "--seed x", "--camera 1 2", "--data-dir ''"}) {
         const Result run = RunSkerry(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_TRUE(Contains(run.output, "usage: skerry")) << arguments;

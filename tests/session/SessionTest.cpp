@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "persistence/AtomicFileWriter.h"
 
 #include "audio/AudioUI.h"
 #include "core/MainGameLoop.h"
@@ -97,21 +98,19 @@ TEST_F(SessionFixture, WelcomeBackNeedsSixMinutesACompleteTutorialAndASuccessful
     }
 }
 
-TEST_F(SessionFixture, ReturningWithoutSaveFilesShowsTheFailureAndNeverSaves) {
-    // The first process ended before its first pause: the store says returning, no files exist.
+TEST_F(SessionFixture, ReturningWithoutUserDataShowsTheFailureAndNeverSaves) {
+    // The user-data file is gone while the game data stays: the store says returning.
     RunIntoGame();
+    EndProcess();
     std::filesystem::remove(folder / "UserData.savb");
-    std::filesystem::remove(folder / "GameData.savb");
-    EndProcess(false);
+    const std::string gameData = AtomicFileWriter::ReadAll(folder / "GameData.savb");
     lines.clear();
     StartProcess();
-    engine::Settings::SetInt("FirstTimePlayer", 0);
     Notifications::ClearAll();
 
     RunIntoGame();
-    EXPECT_EQ(SceneController::Instance()->GetLoadingStatus(), LoadingStatus::DataFailed);
+    EXPECT_EQ(SceneController::Instance()->GetLoadingStatus(), LoadingStatus::UserDataFailed);
     EXPECT_EQ(CountLines("(Game.LoadUserData) No user data found!"), 1);
-    EXPECT_EQ(CountLines("(Game.TryLoadGameData) GameData file missing!"), 1);
     EXPECT_EQ(CountLines("Game enter!"), 0);
     EXPECT_TRUE(Notifications::LoadingFailureOpen());
 
@@ -119,7 +118,7 @@ TEST_F(SessionFixture, ReturningWithoutSaveFilesShowsTheFailureAndNeverSaves) {
     engine::Application::Pause();
     EXPECT_EQ(CountLines("(SceneController.OnGameExit) Game exit!"), 1);
     EXPECT_FALSE(SaveFileExists("UserData"));
-    EXPECT_FALSE(SaveFileExists("GameData"));
+    EXPECT_EQ(AtomicFileWriter::ReadAll(folder / "GameData.savb"), gameData);
     const int requests = Notifications::LoadingFailureRequests();
     engine::Application::Resume();
     EXPECT_EQ(Notifications::LoadingFailureRequests(), requests + 1);
@@ -129,7 +128,7 @@ TEST_F(SessionFixture, ReturningWithoutSaveFilesShowsTheFailureAndNeverSaves) {
 TEST_F(SessionFixture, PauseSavesAndResumeCreditsTheTimeAway) {
     RunIntoGame();
     Frames(120); // two seconds of play
-    EXPECT_FALSE(SaveFileExists("GameData"));
+    EXPECT_TRUE(SaveFileExists("GameData")) << "the new world is saved at its first frame";
 
     engine::Application::Pause();
     EXPECT_EQ(CountLines("(SceneController.OnGameExit) Game exit!"), 1);
@@ -152,6 +151,8 @@ TEST_F(SessionFixture, PauseSavesAndResumeCreditsTheTimeAway) {
 
 TEST_F(SessionFixture, LeavingPlayWritesNothingWhileSavingIsOff) {
     RunIntoGame();
+    std::filesystem::remove(folder / "UserData.savb");
+    std::filesystem::remove(folder / "GameData.savb");
     SceneController::SaveData = false;
     engine::Application::Pause();
     EXPECT_EQ(CountLines("(SceneController.OnGameExit) Game exit!"), 1);
@@ -181,7 +182,8 @@ TEST_F(SessionFixture, ReloadClearsTheSessionAndStartsOverFromTheLoadingScene) {
     ASSERT_EQ(CurrentSceneIndex(), Scenes::GameSceneIndex);
     int ticks = 0;
     SceneController::Tick1().TickEvent.Add(&ticks, [&](Corvex::Ticker*, const Corvex::TickEventArgs&) { ++ticks; });
-    engine::Settings::SetInt("FirstTimePlayer", 1); // as every new-game path does
+    // The settings ask for a new player, but the save files written by the exit below are the authority.
+    engine::Settings::SetInt("FirstTimePlayer", 1);
 
     SceneController::Reload(true);
     // The log line comes first (with its "$"), then the exit that saves.
@@ -203,7 +205,8 @@ TEST_F(SessionFixture, ReloadClearsTheSessionAndStartsOverFromTheLoadingScene) {
     Frames(1); // the services are up: straight on to the game scene
     EXPECT_EQ(CurrentSceneIndex(), Scenes::GameSceneIndex);
     EXPECT_EQ(CountLines("Online services connected."), 1);
-    EXPECT_EQ(CountLines("(SceneController.Init) New player!"), 2);
+    EXPECT_EQ(CountLines("(SceneController.Init) New player!"), 1);
+    EXPECT_EQ(CountLines("(SceneController.Init) Returning player!"), 1);
     EXPECT_EQ(CountLines("Game enter!"), 2);
     EXPECT_EQ(ticks, 0);
     ASSERT_NE(Game::Session, nullptr);
