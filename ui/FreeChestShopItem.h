@@ -2,8 +2,10 @@
 #pragma once
 #include <string>
 
-class FreeChestShopItem {
-  public:
+#include "ui/ShopItem.h"
+
+class FreeChestShopItem : public ShopItem {
+public:
     bool available = false;
     bool buttonInteractable = false;
     std::string buttonText;
@@ -14,7 +16,8 @@ class FreeChestShopItem {
     // Gives the chest when it is available; otherwise nothing.
     void ButtonTouch();
     // The shop tab's badge count.
-    int AlertCount() const { return available ? 1 : 0; }
+    int GetAlertCount() const override { return available ? 1 : 0; }
+    void OnShopOpen() override { Update(); }
 
     // "{0} min", "{0} hr" or "{0} hr {1} min" for the seconds left (minutes rounded up).
     static std::string CountdownText(float timeLeft);

@@ -4,8 +4,9 @@
 
 #include "core/Event.h"
 #include "engine/Color.h"
+#include "ui/ShopItem.h"
 
-class IncreaseIdleTimeShopItem {
+class IncreaseIdleTimeShopItem : public ShopItem {
 public:
     IncreaseIdleTimeShopItem();
     ~IncreaseIdleTimeShopItem();
@@ -25,8 +26,8 @@ public:
     engine::Color buttonDisabled{150, 150, 150, 255};
 
     // The shop tab's badge: 1 while the budget's hours are below 8.
-    int GetAlertCount() const;
-    void OnShopOpen() { UpdateUI(); }
+    int GetAlertCount() const override;
+    void OnShopOpen() override { UpdateUI(); }
     // Raises the budget at once.
     void OnButtonTouch();
     // "{0} hr" or "{0} hr {1} min" for the budget; "Max reached" or "Increase to {0} hr" for the next raise.

@@ -154,7 +154,7 @@ TEST_F(ProgressionTest, FreeChestCountsDownAndRoundTrips) {
     shop.Update();
     EXPECT_TRUE(shop.available);
     EXPECT_EQ(shop.buttonText, "1 free bronze chest!");
-    EXPECT_EQ(shop.AlertCount(), 1);
+    EXPECT_EQ(shop.GetAlertCount(), 1);
     shop.ButtonTouch();
     EXPECT_EQ(Inventory::GetCount("chest2"), 1);
     EXPECT_EQ(FreeChest::TimeLeft(), 7200.0f);
