@@ -64,8 +64,7 @@ Buffer ChestOpen() {
     creak.release = 0.08f;
     creak.glide = 1.7f;
     creak.vibrato = 0.05f;
-    creak.wave = Wave::Triangle;
-    AddTone(b, creak);
+    AddPartials(b, creak, {{1.0f, 1.0f, 1.0f}, {2.0f, 0.4f, 1.0f}, {3.0f, 0.2f, 1.0f}});
     AddNote(b, MarimbaTimbre, 0.3f, 45, 0.3f, 0.6f, 0.07f, 0.003f); // the lid lands
     const float sparkle[] = {86, 90, 93, 98};
     for (int i = 0; i < 4; ++i) AddNote(b, BellTimbre, 0.36f + 0.07f * i, sparkle[i], 0.9f, 0.3f, 0.3f);

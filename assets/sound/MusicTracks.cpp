@@ -15,6 +15,8 @@ constexpr int BeatsPerMinute = 72;
 constexpr int BeatsPerBar = 4;
 constexpr std::int64_t BeatFrames = engine::AudioClip::SampleRate * 60 / BeatsPerMinute; // 40000
 constexpr std::int64_t BarFrames = BeatFrames * BeatsPerBar;
+// The music's level against the effects: peaks near -4 dBFS at full volume, about -20 dBFS on average.
+constexpr float TrackGain = 1.45f;
 
 enum Instrument { Pad, Pluck, Bell, Flute, Bass, InstrumentCount };
 // The MIDI note each waveform is recorded at.
@@ -27,10 +29,10 @@ SequenceClip::Waveform Record(Instrument which) {
     t.amplitude = 1.0f;
     switch (which) {
     case Pad:
-        t.length = 7.0f;
+        t.length = 8.5f;
         t.attack = 1.6f;
         t.decay = 0.0f;
-        t.release = 2.2f;
+        t.release = 2.8f;
         t.vibrato = 0.002f;
         for (float detune : {1.0035f, 1.0f / 1.0035f}) {
             Tone voice = t;
@@ -138,8 +140,8 @@ public:
         note.instrument = which;
         note.start = static_cast<std::int64_t>(std::llround(beat * static_cast<double>(BeatFrames)));
         note.rate = std::pow(2.0f, (midi - BaseNote[which]) / 12.0f);
-        note.gainLeft = gain * std::cos(angle);
-        note.gainRight = gain * std::sin(angle);
+        note.gainLeft = TrackGain * gain * std::cos(angle);
+        note.gainRight = TrackGain * gain * std::sin(angle);
         notes.push_back(note);
     }
     std::vector<SequenceClip::Note> notes;

@@ -18,7 +18,10 @@ Buffer WindChannel(std::uint32_t seed, float phase) {
     Noise noise(seed);
     Biquad body;
     Biquad hiss;
-    hiss.HighPass(3500.0f, 0.7f);
+    hiss.BandPass(2200.0f, 0.9f);
+    // Wind has little above a few kilohertz: two low-pass sections take the noise's hiss away.
+    Biquad soften[2];
+    for (Biquad& section : soften) section.LowPass(3000.0f, 0.7f);
     Buffer raw(static_cast<std::size_t>(loop + fade));
     const float twoPi = 2.0f * std::numbers::pi_v<float>;
     for (int i = 0; i < loop + fade; ++i) {
@@ -26,7 +29,7 @@ Buffer WindChannel(std::uint32_t seed, float phase) {
         // The body's band wanders with the gusts (a period that divides the loop).
         if (i % 64 == 0) body.BandPass(420.0f + 220.0f * std::sin(twoPi * 2.0f * t / LoopSeconds + phase), 0.6f);
         const float w = noise.White();
-        raw[static_cast<std::size_t>(i)] = body(w) + 0.12f * hiss(w);
+        raw[static_cast<std::size_t>(i)] = soften[1](soften[0](body(w) + 0.1f * hiss(w)));
     }
     // The tail past the loop fades into the head, so the last frame leads into the first.
     Buffer out(raw.begin(), raw.begin() + loop);
