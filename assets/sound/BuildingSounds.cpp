@@ -11,7 +11,7 @@ void Knock(Buffer& b, float start, float hz, std::uint32_t seed) {
     hit.start = start;
     hit.length = 0.07f;
     hit.amplitude = 0.5f;
-    hit.attack = 0.001f;
+    hit.attack = 0.003f;
     hit.decay = 0.015f;
     hit.hz = 1800.0f;
     hit.q = 1.8f;
@@ -22,7 +22,7 @@ void Knock(Buffer& b, float start, float hz, std::uint32_t seed) {
     wood.hz = hz;
     wood.length = 0.18f;
     wood.amplitude = 0.55f;
-    wood.attack = 0.0015f;
+    wood.attack = 0.003f;
     wood.decay = 0.045f;
     wood.glide = 0.85f;
     AddPartials(b, wood, {{1.0f, 1.0f, 1.0f}, {2.6f, 0.4f, 0.5f}});
@@ -64,7 +64,7 @@ Buffer Deconstruct(int variant) {
         debris.start = 0.12f + 0.45f * (0.5f + 0.5f * pick.White());
         debris.length = 0.04f;
         debris.amplitude = 0.18f;
-        debris.attack = 0.001f;
+        debris.attack = 0.0025f;
         debris.decay = 0.01f;
         debris.hz = 2200.0f + 800.0f * pick.White();
         debris.q = 2.0f;

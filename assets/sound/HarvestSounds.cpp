@@ -14,8 +14,9 @@ Buffer Grass(int variant) {
         swish.amplitude = 0.5f - 0.1f * i;
         swish.attack = 0.03f;
         swish.decay = 0.05f;
-        swish.hz = 4200.0f - 500.0f * i + 300.0f * variant;
-        swish.q = 0.7f;
+        swish.hz = 2600.0f - 300.0f * i + 250.0f * variant;
+        swish.q = 0.9f;
+        swish.top = 2.2f;
         swish.glide = 0.8f;
         swish.seed = 500u + static_cast<std::uint32_t>(variant * 10 + i);
         AddNoise(b, swish);
@@ -59,7 +60,7 @@ Buffer Rock(int variant) {
         hit.start = start;
         hit.length = 0.06f;
         hit.amplitude = 0.45f;
-        hit.attack = 0.001f;
+        hit.attack = 0.0025f;
         hit.decay = 0.012f;
         hit.hz = 2600.0f + 300.0f * variant;
         hit.q = 2.5f;
@@ -70,7 +71,7 @@ Buffer Rock(int variant) {
         stone.hz = (variant == 0 ? 660.0f : 740.0f) * (i == 0 ? 1.0f : 0.89f);
         stone.length = 0.2f;
         stone.amplitude = 0.4f;
-        stone.attack = 0.001f;
+        stone.attack = 0.0025f;
         stone.decay = 0.035f;
         AddPartials(b, stone, {{1.0f, 1.0f, 1.0f}, {2.32f, 0.5f, 0.6f}, {3.87f, 0.25f, 0.4f}});
     }
@@ -83,7 +84,7 @@ Buffer Chop(int variant) {
     NoiseBurst bite;
     bite.length = 0.06f;
     bite.amplitude = 0.5f;
-    bite.attack = 0.001f;
+    bite.attack = 0.0025f;
     bite.decay = 0.02f;
     bite.hz = 1300.0f;
     bite.q = 1.4f;

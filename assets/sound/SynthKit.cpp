@@ -111,12 +111,17 @@ void AddNoise(Buffer& buffer, const NoiseBurst& burst) {
     Grow(buffer, first + count);
     Noise noise(burst.seed);
     Biquad filter;
+    Biquad top;
     const float glideRate = std::log(burst.glide) / std::max(burst.length, 1e-3f);
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / Rate;
-        if (i % 32 == 0) filter.BandPass(burst.hz * std::exp(glideRate * t), burst.q);
+        if (i % 32 == 0) {
+            const float hz = burst.hz * std::exp(glideRate * t);
+            filter.BandPass(hz, burst.q);
+            top.LowPass(hz * burst.top, 0.7f);
+        }
         const float e = Envelope(t, burst.attack, burst.decay, burst.length, burst.release);
-        buffer[static_cast<std::size_t>(first + i)] += burst.amplitude * e * filter(noise.White());
+        buffer[static_cast<std::size_t>(first + i)] += burst.amplitude * e * top(filter(noise.White()));
     }
 }
 

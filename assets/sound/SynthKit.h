@@ -69,6 +69,8 @@ struct NoiseBurst {
     float hz = 1000.0f;
     float q = 1.0f;
     float glide = 1.0f;
+    // A low-pass at this multiple of the band's centre takes the band-pass's slow skirt away (soft, not hissy).
+    float top = 2.0f;
     std::uint32_t seed = 1;
 };
 void AddNoise(Buffer& buffer, const NoiseBurst& burst);
