@@ -61,8 +61,13 @@ public:
     // The rectangle in screen pixels (y up) as the hierarchy places it now, scale included (the bounds of
     // a rotated element). Computed on the spot; the frame's layout gives the same.
     Rect ScreenRect() const;
-    // Its size in canvas units, computed on the spot.
+    // Its size in canvas units, computed on the spot; and in a parent rectangle of the given size.
     Vec2 RectSize() const;
+    Vec2 RectSizeIn(Vec2 parentSize) const {
+        Vec2 size;
+        PlaceIn(parentSize, size);
+        return size;
+    }
 
     // The object names from the root down, joined by "/": the element's address for Ui::Find.
     std::string Path() const;

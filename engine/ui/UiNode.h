@@ -7,6 +7,7 @@
 namespace engine {
 
 class UiElement;
+class UiLayoutController;
 
 // The screen rectangle around a local rectangle (0, 0)..size mapped by m.
 Rect BoundsOf(const UiAffine& m, Vec2 size);
@@ -22,6 +23,7 @@ struct UiNode {
     bool clipped = false;     // drawn and pressed only inside `clip`
     Rect clip{};              // screen pixels, y up
     int sortingOrder = 0;     // as laid out (a change reorders the tree)
+    UiLayoutController* controller = nullptr; // arranges the children (the object's first element only)
 
     // Screen pixels per canvas unit along the element's own axes.
     Vec2 PixelScale() const {

@@ -11,6 +11,7 @@
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiHash.h"
 #include "engine/ui/UiLayoutContext.h"
+#include "engine/ui/UiLayoutController.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ void Visit(SceneObject& object, int parent, std::vector<UiNode>& nodes) {
         node.element = e;
         node.parent = parent;
         node.sortingOrder = e->sortingOrder;
+        if (own == parent) node.controller = object.GetComponent<UiLayoutController>();
         nodes.push_back(node);
         if (own == parent) own = static_cast<int>(nodes.size()) - 1;
     }
@@ -81,10 +83,14 @@ void Ui::Place(UiLayoutContext& layout) {
     for (UiNode& node : nodes) {
         const UiNode& parent = node.parent >= 0 ? nodes[static_cast<std::size_t>(node.parent)] : canvas;
         UiElement& e = *node.element;
-        Vec2 size;
-        node.toScreen = parent.toScreen * e.PlaceIn(parent.size, size);
-        node.size = size;
-        node.bounds = BoundsOf(node.toScreen, size);
+        // A controller that resizes its own element (content fitting) has it placed again, at most twice.
+        for (int pass = 0; pass < 3; ++pass) {
+            Vec2 size;
+            node.toScreen = parent.toScreen * e.PlaceIn(parent.size, size);
+            node.size = size;
+            node.bounds = BoundsOf(node.toScreen, size);
+            if (!node.controller || pass == 2 || !node.controller->Arrange(layout, e, node)) break;
+        }
         node.alpha = parent.alpha * e.alpha;
         node.interactable = parent.interactable && e.interactable;
         if (parent.element && parent.element->clipChildren) {
