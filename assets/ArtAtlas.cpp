@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "assets/ArtCache.h"
 #include "assets/BuildingArt.h"
 #include "assets/FeatureArt.h"
 #include "assets/TerrainArt.h"
@@ -31,9 +32,7 @@ std::set<std::string>& Missing() {
     return missing;
 }
 
-bool StartsWith(const std::string& s, std::string_view prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 
 // "<feature>_<i>" or "feature/<feature>/<i>".
 bool ParseFeature(const std::string& name, std::string& feature, int& index) {
@@ -116,22 +115,44 @@ bool ArtAtlas::Draw(const std::string& name, ArtImage& image) {
 }
 
 bool ArtAtlas::Knows(const std::string& name) {
-    if (Entries().count(name)) return true;
+    if (Entries().count(name) || ArtCache::Find(name)) return true;
     ArtImage image;
     return Draw(name, image);
 }
+
+namespace {
+// Pixels of a kept picture, read when a renderer first needs them; drawn again should the pack fail.
+std::vector<std::uint8_t> KeptPixels(const std::string& name, const ArtCache::Entry& kept) {
+    std::vector<std::uint8_t> rgba;
+    if (ArtCache::ReadPixels(kept, rgba)) return rgba;
+    ArtImage image;
+    if (ArtAtlas::Draw(name, image) && image.width == kept.width && image.height == kept.height) return image.rgba;
+    return {};
+}
+} // namespace
 
 engine::TileRef ArtAtlas::Tile(const std::string& name) {
     if (name.empty()) return nullptr;
     auto& entries = Entries();
     if (auto it = entries.find(name); it != entries.end()) return it->second.tile;
+    // A picture kept from an earlier start needs only its size now; its pixels wait for a renderer.
     ArtImage image;
-    if (!Draw(name, image)) {
-        if (Missing().insert(name).second) Log::PrintError("(ArtAtlas.Tile) No art named '{0}'", name);
-        return nullptr;
-    }
     Entry entry;
-    entry.texture = engine::Texture::Create(std::move(image.rgba), image.width, image.height);
+    if (const ArtCache::Entry* kept = ArtCache::Find(name)) {
+        image.width = kept->width;
+        image.height = kept->height;
+        image.pivotX = kept->pivotX;
+        image.pivotY = kept->pivotY;
+        entry.texture = engine::Texture::CreateLazy(kept->width, kept->height,
+                                                    [name, kept = *kept] { return KeptPixels(name, kept); });
+    } else {
+        if (!Draw(name, image)) {
+            if (Missing().insert(name).second) Log::PrintError("(ArtAtlas.Tile) No art named '{0}'", name);
+            return nullptr;
+        }
+        ArtCache::Add(name, image);
+        entry.texture = engine::Texture::Create(std::move(image.rgba), image.width, image.height);
+    }
     auto tile = std::make_shared<engine::Tile>();
     tile->sprite.texture = entry.texture;
     tile->sprite.pixelsPerUnit = static_cast<float>(ArtScale::PixelsPerUnit);
@@ -158,8 +179,7 @@ std::string ArtAtlas::NameOf(const engine::TileRef& tile) {
 std::vector<std::string> ArtAtlas::BlendTileNames(const std::string& terrain) {
     std::vector<std::string> names;
     if (!TerrainArt::Knows(terrain)) return names;
-    for (std::string_view pattern : BlendPatterns::Table())
-        names.push_back(TerrainArt::BlendName(terrain, pattern));
+    for (std::string_view pattern : BlendPatterns::Table()) names.push_back(TerrainArt::BlendName(terrain, pattern));
     return names;
 }
 
@@ -167,27 +187,22 @@ void ArtAtlas::Preload() {
     for (const std::string& terrain : TerrainArt::Terrains()) {
         Tile(TerrainArt::BaseName(terrain));
         if (terrain == "ocean") continue; // the lowest rank never blends over anything
-        for (const std::string& name : BlendTileNames(terrain))
-            Tile(name);
+        for (const std::string& name : BlendTileNames(terrain)) Tile(name);
     }
     Tile("fog/far");
     Tile("fog/frontier");
     for (const std::string& feature : FeatureArt::Features())
-        for (int i = 0; i < FeatureArt::VariantCount(feature); ++i)
-            Tile(FeatureArt::Name(feature, i));
-    for (const std::string& type : BuildingArt::Types())
-        Tile(BuildingArt::Name(type));
+        for (int i = 0; i < FeatureArt::VariantCount(feature); ++i) Tile(FeatureArt::Name(feature, i));
+    for (const std::string& type : BuildingArt::Types()) Tile(BuildingArt::Name(type));
     Tile(BuildingArt::EmptyPadName());
-    for (const std::string& piece : BuildingArt::SelectPieceNames())
-        Tile(piece);
+    for (const std::string& piece : BuildingArt::SelectPieceNames()) Tile(piece);
     Tile(BuildingArt::TreasureMarkerName());
 }
 
-std::size_t ArtAtlas::Count() {
-    return Entries().size();
-}
+std::size_t ArtAtlas::Count() { return Entries().size(); }
 
 void ArtAtlas::ClearAll() {
+    TerrainArt::ClearFieldCache();
     for (auto& [name, entry] : Entries())
         if (engine::Texture::Exists(entry.texture)) engine::Texture::Destroy(entry.texture);
     Entries().clear();

@@ -29,6 +29,10 @@ cairo_surface_t* CairoRenderer::SurfaceOf(engine::TextureId texture) {
     if (cached.surface) cairo_surface_destroy(cached.surface);
     const int w = engine::Texture::Width(texture), h = engine::Texture::Height(texture);
     const std::vector<std::uint8_t>* pixels = engine::Texture::Pixels(texture);
+    if (pixels == nullptr) {
+        cached.surface = nullptr;
+        return nullptr;
+    }
     cached.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cached.revision = revision;
     unsigned char* data = cairo_image_surface_get_data(cached.surface);
@@ -37,11 +41,12 @@ cairo_surface_t* CairoRenderer::SurfaceOf(engine::TextureId texture) {
         for (int x = 0; x < w; ++x) {
             const std::uint8_t* p = &(*pixels)[(static_cast<std::size_t>(y) * w + x) * 4];
             const std::uint32_t a = p[3];
-            const std::uint32_t value = (a << 24) | ((p[0] * a + 127) / 255 << 16) | ((p[1] * a + 127) / 255 << 8) |
-                                        ((p[2] * a + 127) / 255);
+            const std::uint32_t value =
+                (a << 24) | ((p[0] * a + 127) / 255 << 16) | ((p[1] * a + 127) / 255 << 8) | ((p[2] * a + 127) / 255);
             std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, &value, 4);
         }
     cairo_surface_mark_dirty(cached.surface);
+    engine::Texture::ReleasePixels(texture); // the surface is the copy drawn from now on
     return cached.surface;
 }
 
@@ -131,7 +136,9 @@ bool CairoRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& outWidth, i
             std::memcpy(&p, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
             const std::uint32_t a = p >> 24;
             std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-            auto un = [a](std::uint32_t c) { return static_cast<std::uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
+            auto un = [a](std::uint32_t c) {
+                return static_cast<std::uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0);
+            };
             out[0] = un((p >> 16) & 0xFF);
             out[1] = un((p >> 8) & 0xFF);
             out[2] = un(p & 0xFF);

@@ -41,8 +41,8 @@ float SmoothStep(float a, float b, float x) {
 
 struct Palette {
     Rgb low, mid, high;
-    int period;      // noise lattice cells per map cell
-    float relief;    // strength of the lit relief
+    int period;   // noise lattice cells per map cell
+    float relief; // strength of the lit relief
     std::uint32_t seed;
 };
 
@@ -95,9 +95,14 @@ struct TerrainField {
     std::vector<Rgb> color; // per pixel
 };
 
-const TerrainField& Field(const std::string& terrain) {
-    // Each terrain's colour field is computed once and shared by its base and blend tiles.
+// Each terrain's colour field is computed once and shared by its base and blend tiles.
+std::vector<std::pair<std::string, TerrainField>>& FieldCache() {
     static std::vector<std::pair<std::string, TerrainField>> cache;
+    return cache;
+}
+
+const TerrainField& Field(const std::string& terrain) {
+    auto& cache = FieldCache();
     for (const auto& [name, field] : cache)
         if (name == terrain) return field;
     TerrainField field;
@@ -148,14 +153,38 @@ const DirectionFields& Directions() {
                 for (int d = 0; d < 8; ++d) {
                     float dist, width;
                     switch (d) {
-                    case 1: dist = 1.0f - u; width = BandWidth(v, 1); break;
-                    case 3: dist = v; width = BandWidth(u, 3); break;
-                    case 5: dist = u; width = BandWidth(v, 5); break;
-                    case 7: dist = 1.0f - v; width = BandWidth(u, 7); break;
-                    case 0: dist = std::hypot(1.0f - u, 1.0f - v); width = cornerRadius; break;
-                    case 2: dist = std::hypot(1.0f - u, v); width = cornerRadius; break;
-                    case 4: dist = std::hypot(u, v); width = cornerRadius; break;
-                    default: dist = std::hypot(u, 1.0f - v); width = cornerRadius; break;
+                    case 1:
+                        dist = 1.0f - u;
+                        width = BandWidth(v, 1);
+                        break;
+                    case 3:
+                        dist = v;
+                        width = BandWidth(u, 3);
+                        break;
+                    case 5:
+                        dist = u;
+                        width = BandWidth(v, 5);
+                        break;
+                    case 7:
+                        dist = 1.0f - v;
+                        width = BandWidth(u, 7);
+                        break;
+                    case 0:
+                        dist = std::hypot(1.0f - u, 1.0f - v);
+                        width = cornerRadius;
+                        break;
+                    case 2:
+                        dist = std::hypot(1.0f - u, v);
+                        width = cornerRadius;
+                        break;
+                    case 4:
+                        dist = std::hypot(u, v);
+                        width = cornerRadius;
+                        break;
+                    default:
+                        dist = std::hypot(u, 1.0f - v);
+                        width = cornerRadius;
+                        break;
                     }
                     dist += grain;
                     f.alpha[d][i] = 1.0f - SmoothStep(width - soft, width + soft, dist);
@@ -201,6 +230,8 @@ bool TerrainArt::Knows(std::string_view terrain) {
     const auto& names = Terrains();
     return std::find(names.begin(), names.end(), terrain) != names.end();
 }
+
+void TerrainArt::ClearFieldCache() { std::vector<std::pair<std::string, TerrainField>>().swap(FieldCache()); }
 
 ArtImage TerrainArt::BaseTile(const std::string& terrain) {
     ArtImage image = NewTile(BaseName(terrain));

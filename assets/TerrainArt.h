@@ -23,6 +23,9 @@ public:
     // Fog of an unexplored cell: a brighter, outlined mist where the cell can be explored now.
     static ArtImage FogTile(bool frontier);
 
+    // Forgets the terrains' colour fields, computed once and kept for the tiles drawn after.
+    static void ClearFieldCache();
+
     // Name of a drawn tile, as the atlas registers it: "terrain/grass", "blend/grass/01000000", "fog/far".
     static std::string BaseName(const std::string& terrain) { return "terrain/" + terrain; }
     static std::string BlendName(const std::string& terrain, std::string_view pattern) {

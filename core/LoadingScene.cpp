@@ -67,6 +67,7 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     panel.looperImage = &looper;
     panel.messageText = &message;
+    panel.Hide(); // until a wait has lasted long enough to be seen
 
     auto& cancel = AddButton(scene, &canvas, "CancelButton", "Cancel", {0.5f, 0.25f}, {440, 144}, {},
                              {200, 90, 70, 255});

@@ -9,8 +9,9 @@ namespace engine {
 namespace {
 ServicesState state = ServicesState::Uninitialized;
 OnlineServices::Outcome outcome = OnlineServices::Outcome::Succeed;
-// About a third of a second at 60 fps: long enough for the loading panel to be seen.
-constexpr int DefaultDelayFrames = 20;
+// The local stand-in has nothing to wait for: it decides at once and the completion arrives through the
+// main-thread queue on the next frame (the loading panel only shows when loading really takes time).
+constexpr int DefaultDelayFrames = 0;
 int delayFrames = DefaultDelayFrames;
 int framesLeft = 0;
 std::vector<std::function<void()>> waiting;
@@ -30,11 +31,17 @@ void OnlineServices::InitializeAsync(std::function<void()> completion) {
     }
     state = ServicesState::Initializing;
     framesLeft = delayFrames;
+    if (framesLeft == 0) Decide();
 }
 
 void OnlineServices::OnFrame() {
     if (state != ServicesState::Initializing || outcome == Outcome::Never) return;
     if (--framesLeft > 0) return;
+    Decide();
+}
+
+void OnlineServices::Decide() {
+    if (outcome == Outcome::Never) return;
     state = outcome == Outcome::Succeed ? ServicesState::Initialized : ServicesState::Uninitialized;
     auto calls = std::move(waiting);
     waiting.clear();
@@ -43,7 +50,7 @@ void OnlineServices::OnFrame() {
 
 void OnlineServices::Configure(Outcome next, int frames) {
     outcome = next;
-    delayFrames = frames < 1 ? 1 : frames;
+    delayFrames = frames < 0 ? 0 : frames;
 }
 
 void OnlineServices::Reset() {

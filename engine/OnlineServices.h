@@ -6,9 +6,10 @@ namespace engine {
 
 enum class ServicesState { Uninitialized, Initializing, Initialized };
 
-// InitializeAsync moves to Initializing; a few frames later the outcome is decided and the completion is
-// posted to the main-thread queue (engine::MainThread), which the frame loop drains. On success the state
-// is Initialized, on failure it returns to Uninitialized. The completion always runs, once.
+// InitializeAsync moves to Initializing; after the configured number of frames (none by default: at once)
+// the outcome is decided and the completion is posted to the main-thread queue (engine::MainThread), which
+// the frame loop drains. On success the state is Initialized, on failure it returns to Uninitialized. The
+// completion always runs, once.
 class OnlineServices {
 public:
     enum class Outcome { Succeed, Fail, Never };
@@ -21,7 +22,10 @@ public:
 
     // For tests and the console.
     static void Configure(Outcome outcome, int frames);
-    static void Reset(); // back to Uninitialized, default outcome (success after 20 frames)
+    static void Reset(); // back to Uninitialized, default outcome (success at once)
+
+private:
+    static void Decide();
 };
 
 } // namespace engine

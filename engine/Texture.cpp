@@ -12,6 +12,7 @@ struct Entry {
     int height = 0;
     std::uint32_t revision = 1;
     std::vector<std::uint8_t> pixels;
+    std::function<std::vector<std::uint8_t>()> make; // lazy textures only; dropped once Update sets pixels
 };
 // Indexed by id - 1: ids are handed out in sequence and never reused, and drawing asks about every sprite.
 std::vector<Entry>& Store() {
@@ -27,10 +28,14 @@ Entry* Find(TextureId id) {
     return entry.alive ? &entry : nullptr;
 }
 
-void CheckSize(const std::vector<std::uint8_t>& rgba, int width, int height) {
+void CheckDimensions(int width, int height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
         throw std::invalid_argument("Texture size " + std::to_string(width) + "x" + std::to_string(height) +
                                     " is out of range");
+}
+
+void CheckSize(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    CheckDimensions(width, height);
     if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         throw std::invalid_argument("Texture pixels: " + std::to_string(rgba.size()) + " bytes for " +
                                     std::to_string(width) + "x" + std::to_string(height));
@@ -42,8 +47,23 @@ TextureId Texture::Create(std::vector<std::uint8_t> rgba, int width, int height)
     const TextureId id = nextId++;
     auto& store = Store();
     if (store.size() < id) store.resize(id);
-    store[id - 1] = Entry{true, width, height, 1, std::move(rgba)};
+    store[id - 1] = Entry{true, width, height, 1, std::move(rgba), {}};
     return id;
+}
+
+TextureId Texture::CreateLazy(int width, int height, std::function<std::vector<std::uint8_t>()> make) {
+    CheckDimensions(width, height);
+    if (!make) throw std::invalid_argument("Lazy texture without a maker");
+    const TextureId id = nextId++;
+    auto& store = Store();
+    if (store.size() < id) store.resize(id);
+    store[id - 1] = Entry{true, width, height, 1, {}, std::move(make)};
+    return id;
+}
+
+void Texture::ReleasePixels(TextureId id) {
+    Entry* found = Find(id);
+    if (found && found->make) std::vector<std::uint8_t>().swap(found->pixels);
 }
 
 void Texture::Update(TextureId id, std::vector<std::uint8_t> rgba) {
@@ -51,6 +71,7 @@ void Texture::Update(TextureId id, std::vector<std::uint8_t> rgba) {
     if (!found) throw std::invalid_argument("Texture " + std::to_string(id) + " does not exist");
     CheckSize(rgba, found->width, found->height);
     found->pixels = std::move(rgba);
+    found->make = nullptr;
     ++found->revision;
 }
 
@@ -58,12 +79,9 @@ void Texture::Destroy(TextureId id) {
     if (Entry* found = Find(id)) *found = Entry{};
 }
 void Texture::DestroyAll() {
-    for (Entry& entry : Store())
-        entry = Entry{};
+    for (Entry& entry : Store()) entry = Entry{};
 }
-bool Texture::Exists(TextureId id) {
-    return Find(id) != nullptr;
-}
+bool Texture::Exists(TextureId id) { return Find(id) != nullptr; }
 
 int Texture::Width(TextureId id) {
     const Entry* found = Find(id);
@@ -76,8 +94,15 @@ int Texture::Height(TextureId id) {
 }
 
 const std::vector<std::uint8_t>* Texture::Pixels(TextureId id) {
-    const Entry* found = Find(id);
-    return found ? &found->pixels : nullptr;
+    Entry* found = Find(id);
+    if (!found) return nullptr;
+    if (found->make && found->pixels.empty()) {
+        std::vector<std::uint8_t> made = found->make();
+        if (made.size() != static_cast<std::size_t>(found->width) * static_cast<std::size_t>(found->height) * 4)
+            return nullptr;
+        found->pixels = std::move(made);
+    }
+    return &found->pixels;
 }
 
 std::uint32_t Texture::Revision(TextureId id) {

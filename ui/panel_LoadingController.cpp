@@ -9,14 +9,19 @@
 #include "engine/Time.h"
 
 void panel_LoadingController::Show(const std::string& message) {
+    if (messageText && !message.empty()) messageText->text = message;
+    wanted = true;
+    if (waited >= showAfterSeconds) Appear();
+}
+
+void panel_LoadingController::Appear() {
     if (looperImage) looperImage->Object().SetActive(true);
-    if (messageText) {
-        messageText->Object().SetActive(true);
-        if (!message.empty()) messageText->text = message;
-    }
+    if (messageText) messageText->Object().SetActive(true);
 }
 
 void panel_LoadingController::Hide() {
+    wanted = false;
+    waited = 0.0f;
     if (looperImage) looperImage->Object().SetActive(false);
     if (messageText) messageText->Object().SetActive(false);
 }
@@ -25,11 +30,13 @@ void panel_LoadingController::SetMessage(const std::string& message) {
     if (messageText) messageText->text = message;
 }
 
-bool panel_LoadingController::Visible() const {
-    return looperImage && looperImage->Object().ActiveInHierarchy();
-}
+bool panel_LoadingController::Visible() const { return looperImage && looperImage->Object().ActiveInHierarchy(); }
 
 void panel_LoadingController::Update() {
+    if (wanted && !Visible()) {
+        waited += engine::Time::DeltaTime();
+        if (waited >= showAfterSeconds) Appear();
+    }
     if (!looperImage || !looperImage->Object().ActiveInHierarchy()) return;
     // Clockwise on screen.
     looperImage->rotation = std::fmod(looperImage->rotation - spinDegreesPerSecond * engine::Time::DeltaTime(), 360.0f);
@@ -53,7 +60,8 @@ engine::TextureId panel_LoadingController::CreateLooperTexture(int size) {
             if (turn < 0.0) turn += 1.0;
             const double tail = turn; // the head sits at angle 0; the arc fades anticlockwise
             const double alpha = edge * std::clamp(1.0 - tail * 1.15, 0.0, 1.0);
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
+            std::uint8_t* p =
+                &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
             p[0] = 255;
             p[1] = 255;
             p[2] = 255;

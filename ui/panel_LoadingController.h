@@ -11,8 +11,10 @@ public:
     engine::UiImage* looperImage = nullptr;
     engine::UiText* messageText = nullptr;
     float spinDegreesPerSecond = 270.0f;
+    // A wait shorter than this shows nothing: the panel appears once it has been wanted this long.
+    float showAfterSeconds = 0.5f;
 
-    // Shows both; a non-empty message replaces the text.
+    // Shows both (after showAfterSeconds, unless already shown); a non-empty message replaces the text at once.
     void Show(const std::string& message);
     void Hide();
     void SetMessage(const std::string& message);
@@ -22,4 +24,10 @@ public:
 
     // The spinner's picture: an anti-aliased arc fading towards its tail, straight RGBA.
     static engine::TextureId CreateLooperTexture(int size);
+
+private:
+    void Appear();
+
+    bool wanted = false;
+    float waited = 0.0f;
 };

@@ -17,6 +17,7 @@
 #include "economy/ResourcePool.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/OnlineServices.h"
 #include "engine/Platform.h"
 #include "engine/QuitSignals.h"
 #include "engine/RandomSource.h"
@@ -39,6 +40,9 @@
 namespace {
 // The loading scene waits a few frames for the online services; far more than that means start-up is stuck.
 constexpr int MaxStartFrames = 600;
+// The scripts' expected outputs were recorded with the services answering after 20 frames (a third of a
+// second on the console's clock, which reaches the idle-time sums); the console keeps that wait.
+constexpr int ServiceFrames = 20;
 
 std::filesystem::path& Folder() {
     static std::filesystem::path folder;
@@ -131,6 +135,7 @@ void ConsoleSession::Close() {
 
 void ConsoleSession::StartApp() {
     engine::Settings::Reload();
+    engine::OnlineServices::Configure(engine::OnlineServices::Outcome::Succeed, ServiceFrames);
     engine::SceneLoader::LoadNow(Scenes::LoadingSceneIndex);
     running = true;
     for (int frame = 0; frame < MaxStartFrames && !SceneController::SceneInitialized(); ++frame)
@@ -146,9 +151,7 @@ void ConsoleSession::EndApp() {
 }
 
 // Everything a fresh process starts without: the model classes, the session flags and the engine's frame state.
-void ConsoleSession::ClearProcess() {
-    StateResets::ResetProcess();
-}
+void ConsoleSession::ClearProcess() { StateResets::ResetProcess(); }
 
 void ConsoleSession::Step(float frameSeconds) {
     engine::Clock::Advance(ClockSpan(frameSeconds));

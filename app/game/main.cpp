@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameOptions.h"
+#include "assets/ArtCache.h"
 #include "core/DesignerData.h"
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
@@ -35,6 +36,8 @@ void Prepare(const GameOptions& options) {
     engine::Settings::Reload();
     engine::RandomSource::SeedFromTime();
     engine::QuitSignals::Install();
+    // The map's pictures are drawn once and kept: later starts read only what a frame shows.
+    ArtCache::Open(engine::Platform::PersistentDataPath() / "art");
 
     LaunchOptions::Current() = options.launch;
     // A new game is a first-time player's start, decided before any scene looks at the store.

@@ -45,11 +45,14 @@ void SdlRenderer::BeginFrame(Color clear) {
 }
 
 SDL_Texture* SdlRenderer::Upload(TextureId id) {
+    const std::uint32_t revision = Texture::Revision(id);
+    if (revision == 0) return nullptr;
+    if (auto found = textures.find(id);
+        found != textures.end() && found->second.texture && found->second.revision == revision)
+        return found->second.texture;
     const auto* pixels = Texture::Pixels(id);
     if (!pixels) return nullptr;
     Uploaded& up = textures[id];
-    const std::uint32_t revision = Texture::Revision(id);
-    if (up.texture && up.revision == revision) return up.texture;
     const int w = Texture::Width(id);
     const int h = Texture::Height(id);
     if (!up.texture) {
@@ -62,6 +65,8 @@ SDL_Texture* SdlRenderer::Upload(TextureId id) {
     }
     SDL_UpdateTexture(up.texture, nullptr, pixels->data(), w * 4);
     up.revision = revision;
+    // The driver holds the picture now; a lazy texture can make its pixels again if ever needed.
+    Texture::ReleasePixels(id);
     return up.texture;
 }
 

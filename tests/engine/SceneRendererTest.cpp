@@ -120,3 +120,96 @@ TEST_F(SceneRendererTest, SpritesAroundTheMapAndInterfaceOnTop) {
     EXPECT_EQ(r.drawn[3].texture, icon);
     EXPECT_EQ(r.drawn[3].destination, (engine::Rect{0, 980, 20, 20}));
 }
+
+TEST_F(SceneRendererTest, OnlyTilesInViewAreDrawnAndInTheSameOrderAsTheWholeLayer) {
+    // Tall pictures with an off-centre pivot reach far from their cells; a shifted layer moves every cell.
+    const engine::TextureId flat = Solid(100, 50);
+    const engine::TextureId tall = Solid(100, 300);
+    auto& terrain = scene->CreateObject("Terrain").AddComponent<engine::TileMap>();
+    auto& towers = scene->CreateObject("Towers").AddComponent<engine::TileMap>();
+    towers.order = 1;
+    towers.Object().transform.position = {0.3f, -0.2f, 0.0f};
+    auto flatTile = std::make_shared<engine::Tile>();
+    flatTile->sprite = {flat, {}, {0.5f, 0.5f}, 100.0f};
+    auto tallTile = std::make_shared<engine::Tile>();
+    tallTile->sprite = {tall, {}, {0.2f, 0.1f}, 100.0f};
+    for (int x = -30; x <= 30; ++x)
+        for (int y = -30; y <= 30; ++y) {
+            terrain.SetTile({x, y, 0}, flatTile);
+            if ((x * 7 + y * 3) % 5 == 0) towers.SetTile({x, y, 0}, tallTile);
+        }
+    // What drawing every cell and dropping those outside the screen gives.
+    const auto everyCell = [&](engine::Camera& camera) {
+        std::vector<RecordingRenderer::Quad> quads;
+        const float ppu = 1000.0f / (2.0f * camera.orthographicSize);
+        for (const engine::TileMap* layer : {&terrain, &towers})
+            for (const auto& [cell, tile] : layer->DrawOrder()) {
+                const Vec2 at = camera.WorldToScreen(layer->GetCellCenterWorld(cell));
+                const float w = static_cast<float>(engine::Texture::Width(tile->sprite.texture)) / 100.0f * ppu;
+                const float h = static_cast<float>(engine::Texture::Height(tile->sprite.texture)) / 100.0f * ppu;
+                const float bottom = at.y - tile->sprite.pivot.y * h;
+                const engine::Rect r{at.x - tile->sprite.pivot.x * w, 1000.0f - bottom - h, w, h};
+                if (r.XMax() >= 0 && r.x <= 600 && r.YMax() >= 0 && r.y <= 1000)
+                    quads.push_back({tile->sprite.texture, r});
+            }
+        return quads;
+    };
+    engine::Camera& camera = *engine::Camera::Main();
+    struct View {
+        Vec3 position;
+        float size;
+    };
+    for (const View& view : {View{{0, 0, -10}, 5.0f}, View{{7.3f, -2.1f, -10}, 2.0f}, View{{-12.6f, 9.9f, -10}, 5.0f},
+                             View{{0, 0, -10}, 40.0f}, View{{40.0f, 0, -10}, 3.0f}}) {
+        SCOPED_TRACE(view.size);
+        camera.SetPosition(view.position);
+        camera.orthographicSize = view.size;
+        RecordingRenderer r;
+        engine::SceneRenderer::Draw(scene, r);
+        const auto expected = everyCell(camera);
+        ASSERT_EQ(r.drawn.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(r.drawn[i].texture, expected[i].texture);
+            EXPECT_NEAR(r.drawn[i].destination.x, expected[i].destination.x, 1e-3f);
+            EXPECT_NEAR(r.drawn[i].destination.y, expected[i].destination.y, 1e-3f);
+        }
+    }
+    // A cell that changes in place and one that is added are both drawn where they belong.
+    camera.SetPosition({0, 0, -10});
+    camera.orthographicSize = 5.0f;
+    auto other = std::make_shared<engine::Tile>();
+    other->sprite = {tall, {}, {0.2f, 0.1f}, 100.0f};
+    towers.SetTile({0, 0, 0}, other);
+    towers.SetTile({1, 0, 0}, other);
+    terrain.ClearTile({2, 2, 0});
+    RecordingRenderer r;
+    engine::SceneRenderer::Draw(scene, r);
+    EXPECT_EQ(r.drawn.size(), everyCell(camera).size());
+}
+
+TEST(Texture, LazyPixelsAreMadeOnlyWhenAskedForAndAgainAfterRelease) {
+    int made = 0;
+    const engine::TextureId id = engine::Texture::CreateLazy(2, 1, [&] {
+        ++made;
+        return std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8};
+    });
+    EXPECT_EQ(engine::Texture::Width(id), 2);
+    EXPECT_EQ(made, 0);
+    ASSERT_NE(engine::Texture::Pixels(id), nullptr);
+    EXPECT_EQ((*engine::Texture::Pixels(id))[7], 8);
+    EXPECT_EQ(made, 1);
+    engine::Texture::ReleasePixels(id);
+    EXPECT_EQ((*engine::Texture::Pixels(id))[0], 1);
+    EXPECT_EQ(made, 2);
+    // Pixels set by hand cannot be made again: they stay.
+    engine::Texture::Update(id, std::vector<std::uint8_t>(8, 9));
+    engine::Texture::ReleasePixels(id);
+    EXPECT_EQ((*engine::Texture::Pixels(id))[0], 9);
+    EXPECT_EQ(made, 2);
+    // A maker that gives the wrong size gives no pixels.
+    const engine::TextureId broken = engine::Texture::CreateLazy(2, 2, [] { return std::vector<std::uint8_t>(3); });
+    EXPECT_EQ(engine::Texture::Pixels(broken), nullptr);
+    engine::Texture::Destroy(id);
+    engine::Texture::Destroy(broken);
+    EXPECT_FALSE(engine::Texture::Exists(id));
+}

@@ -34,12 +34,17 @@ TEST_F(LoadingSceneTest, WaitingShowsTheConnectingPanelAndTheCancelButtonOnlyAft
     Frames(1);
     LoadingController* controller = Controller();
     ASSERT_NE(controller, nullptr);
-    EXPECT_TRUE(controller->loadingUI->Visible());
+    // A short wait shows nothing; the panel appears once the wait has lasted half a second.
+    EXPECT_FALSE(controller->loadingUI->Visible());
     EXPECT_EQ(controller->loadingUI->messageText->text, "Connecting to Services...");
+    Frames(28);
+    EXPECT_FALSE(controller->loadingUI->Visible());
+    Frames(2);
+    EXPECT_TRUE(controller->loadingUI->Visible());
     EXPECT_EQ(controller->TimeoutTimer()->Name(), "initializer timeout");
     EXPECT_FALSE(controller->cancelButton->Object().ActiveSelf());
 
-    Frames(4 * 60 - 2); // just short of the four seconds
+    Frames(4 * 60 - 32); // just short of the four seconds
     EXPECT_FALSE(controller->cancelButton->Object().ActiveSelf());
     Frames(3);
     EXPECT_TRUE(controller->cancelButton->Object().ActiveSelf());
@@ -76,6 +81,17 @@ TEST_F(LoadingSceneTest, CancellingAndEitherChoiceLoadsTheGameOnce) {
         EXPECT_EQ(CountLines("Game enter!"), 1);
         EXPECT_EQ(CountLines("Online services"), 0); // the late completion found its controller gone
     }
+}
+
+TEST_F(LoadingSceneTest, ServicesThatAnswerAtOnceLoadTheGameOnTheSecondFrameWithoutShowingThePanel) {
+    EndProcess(false);
+    StartProcess();
+    engine::OnlineServices::Reset(); // the stand-in as the game runs it
+    Frames(1);
+    EXPECT_FALSE(Controller()->loadingUI->Visible());
+    Frames(1);
+    EXPECT_EQ(CurrentSceneIndex(), Scenes::GameSceneIndex);
+    EXPECT_EQ(CountLines("(LoadingController.Start) Online services connected."), 1);
 }
 
 TEST_F(LoadingSceneTest, FailedServicesAreLoggedAndTheGameLoadsAllTheSame) {
