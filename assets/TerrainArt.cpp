@@ -41,8 +41,8 @@ float SmoothStep(float a, float b, float x) {
 
 struct Palette {
     Rgb low, mid, high;
-    int period;   // noise lattice cells per map cell
-    float relief; // strength of the lit relief
+    int period;      // noise lattice cells per map cell
+    float relief;    // strength of the lit relief
     std::uint32_t seed;
 };
 
@@ -153,38 +153,14 @@ const DirectionFields& Directions() {
                 for (int d = 0; d < 8; ++d) {
                     float dist, width;
                     switch (d) {
-                    case 1:
-                        dist = 1.0f - u;
-                        width = BandWidth(v, 1);
-                        break;
-                    case 3:
-                        dist = v;
-                        width = BandWidth(u, 3);
-                        break;
-                    case 5:
-                        dist = u;
-                        width = BandWidth(v, 5);
-                        break;
-                    case 7:
-                        dist = 1.0f - v;
-                        width = BandWidth(u, 7);
-                        break;
-                    case 0:
-                        dist = std::hypot(1.0f - u, 1.0f - v);
-                        width = cornerRadius;
-                        break;
-                    case 2:
-                        dist = std::hypot(1.0f - u, v);
-                        width = cornerRadius;
-                        break;
-                    case 4:
-                        dist = std::hypot(u, v);
-                        width = cornerRadius;
-                        break;
-                    default:
-                        dist = std::hypot(u, 1.0f - v);
-                        width = cornerRadius;
-                        break;
+                    case 1: dist = 1.0f - u; width = BandWidth(v, 1); break;
+                    case 3: dist = v; width = BandWidth(u, 3); break;
+                    case 5: dist = u; width = BandWidth(v, 5); break;
+                    case 7: dist = 1.0f - v; width = BandWidth(u, 7); break;
+                    case 0: dist = std::hypot(1.0f - u, 1.0f - v); width = cornerRadius; break;
+                    case 2: dist = std::hypot(1.0f - u, v); width = cornerRadius; break;
+                    case 4: dist = std::hypot(u, v); width = cornerRadius; break;
+                    default: dist = std::hypot(u, 1.0f - v); width = cornerRadius; break;
                     }
                     dist += grain;
                     f.alpha[d][i] = 1.0f - SmoothStep(width - soft, width + soft, dist);
