@@ -1,4 +1,5 @@
-// Notifications: the registry's loading-failure requests; each kind's instance is defined beside the kind.
+// Notifications: the registry's loading-failure requests and its reset; each kind's instance is defined beside
+// the kind.
 #include "ui/Notifications.h"
 
 #include <initializer_list>
@@ -7,8 +8,11 @@
 #include "ui/BonusNotification.h"
 #include "ui/LoadingFailureNotification.h"
 #include "ui/NewBuildingNotification.h"
+#include "ui/RatingNotification.h"
+#include "ui/ResourceDetailsNotification.h"
 #include "ui/SettingsNotification.h"
 #include "ui/TreasureNotification.h"
+#include "ui/TutorialNotification.h"
 #include "ui/WelcomeNotification.h"
 #include "ui/WinningNotification.h"
 
@@ -19,18 +23,16 @@ bool Notifications::DisplayNotificationLoadingFailure(LoadingStatus status) {
     return true;
 }
 
-bool Notifications::LoadingFailureOpen() {
-    return LoadingFailure().Active();
-}
+bool Notifications::LoadingFailureOpen() { return LoadingFailure().Active(); }
 
 void Notifications::CloseLoadingFailure() {
     if (LoadingFailure().Active()) LoadingFailure().Close();
 }
 
 void Notifications::ClearAll() {
-    for (Notification* kind :
-         std::initializer_list<Notification*>{&LoadingFailure(), &Welcome(), &Bonus(), &BasicItem(),
-                                              &Treasure(), &NewBuilding(), &Winning(), &Settings()})
+    for (Notification* kind : std::initializer_list<Notification*>{
+             &LoadingFailure(), &Welcome(), &Bonus(), &BasicItem(), &Treasure(), &NewBuilding(), &Winning(),
+             &Settings(), &Rating(), &ResourceDetails(), &Tutorial()})
         kind->Reset();
     Settings().restartNotification.Reset();
     Settings().inputBlockerActive = false;

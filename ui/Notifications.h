@@ -12,6 +12,10 @@ class LoadingFailureNotification;
 class StockPile;
 class WelcomeNotification;
 class NewBuildingNotification;
+class RatingNotification;
+class ResourceDetailsNotification;
+struct TutorialNotificationMessage;
+class TutorialNotification;
 class SettingsNotification;
 class TreasureNotification;
 class WinningNotification;
@@ -39,12 +43,18 @@ public:
     static NewBuildingNotification* DisplayNotificationNewBuilding(const std::string& buildingType);
     static WinningNotification* DisplayNotificationWinning();
     static SettingsNotification* DisplayNotificationSettings();
+    static RatingNotification* DisplayNotificationRating();
+    static ResourceDetailsNotification* DisplayNotificationResource(const std::string& resource);
+    static TutorialNotification* DisplayNotificationTutorial(const TutorialNotificationMessage& message);
     static BonusNotification& Bonus();
     static BasicItemNotification& BasicItem();
     static TreasureNotification& Treasure();
     static NewBuildingNotification& NewBuilding();
     static WinningNotification& Winning();
     static SettingsNotification& Settings();
+    static RatingNotification& Rating();
+    static ResourceDetailsNotification& ResourceDetails();
+    static TutorialNotification& Tutorial();
 
 private:
     static inline LoadingStatus lastLoadingFailure = LoadingStatus::NotApplicable;

@@ -2,6 +2,7 @@
 // action only once the shrinking has ended, and no action left set after it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -11,12 +12,15 @@
 #include "core/SceneController.h"
 #include "economy/BuildingsData.h"
 #include "economy/ResourcesData.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "progression/ItemsData.h"
 #include "ui/BasicItemNotification.h"
 #include "ui/NewBuildingNotification.h"
 #include "ui/Notifications.h"
+#include "ui/RatingNotification.h"
 #include "ui/TreasureNotification.h"
+#include "ui/TutorialNotification.h"
 #include "ui/WinningNotification.h"
 
 namespace {
@@ -122,4 +126,46 @@ TEST(NotificationReopen, DisplayWhileShrinkingGrowsAgainFromNothingAndKeepsTheOl
     EXPECT_FLOAT_EQ(panel.size, 1.0f);
     n.Detach(&panel);
     SceneController::UITick1().Clear();
+}
+
+TEST(RatingNotificationTest, StarsSetTheRatingAndItsTextAndAStoredRatingKeepsItClosed) {
+    engine::Settings::SetInt("Player Rating", 0);
+    RatingNotification* rating = Notifications::DisplayNotificationRating();
+    ASSERT_NE(rating, nullptr);
+    EXPECT_EQ(rating->rateText, "Choose a rating!");
+    EXPECT_FALSE(rating->rateInteractable);
+    rating->OnRateButtonTouch(); // no stars chosen: nothing happens
+    EXPECT_TRUE(rating->Active());
+    rating->OnStarButtonTouch(1);
+    EXPECT_EQ(rating->rateText, "Rate 1 Star!");
+    rating->OnStarButtonTouch(4);
+    EXPECT_EQ(rating->rateText, "Rate 4 Stars!");
+    EXPECT_EQ(rating->goldStars, (std::array<bool, 5>{true, true, true, true, false}));
+    bool accepted = false;
+    rating->OnAccept = [&] { accepted = true; };
+    rating->OnRateButtonTouch();
+    EXPECT_TRUE(accepted);
+    EXPECT_FALSE(rating->Active());
+
+    engine::Settings::SetInt("Player Rating", 4);
+    EXPECT_EQ(Notifications::DisplayNotificationRating(), nullptr);
+    engine::Settings::SetInt("Player Rating", 0);
+    Notifications::ClearAll();
+}
+
+TEST(TutorialNotificationTest, OnlyAMessageWithContentShowsAndContinueReportsAfterClosing) {
+    EXPECT_EQ(Notifications::DisplayNotificationTutorial({"Welcome", "", {}}), nullptr);
+    EXPECT_EQ(Notifications::DisplayNotificationTutorial({"", "Build a farm.", {}}), nullptr);
+    TutorialNotification* message = Notifications::DisplayNotificationTutorial({"Welcome", "Build a farm.", {0, 300}});
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->messageText, "Build a farm.");
+    EXPECT_EQ(message->offset, (Vec2{0, 300}));
+    // The panel fits its height on the second frame after opening, once.
+    EXPECT_EQ((std::vector<bool>{message->TickRefresh(), message->TickRefresh(), message->TickRefresh()}),
+              (std::vector<bool>{false, true, false}));
+    bool activeWhenAccepted = true;
+    message->OnAccept = [&] { activeWhenAccepted = message->Active(); };
+    message->ContinueButtonTouch();
+    EXPECT_FALSE(activeWhenAccepted);
+    Notifications::ClearAll();
 }
