@@ -73,6 +73,7 @@ protected:
         if (wholeGame) {
             Scenes::ClearGameSceneParts();
             Scenes::RegisterGame();
+            for (const Scenes::Part& part : moreParts) Scenes::AddToGameScene(part);
         } else {
             Scenes::RegisterAll();
         }
@@ -125,6 +126,8 @@ protected:
 
     // The game scene with every area's parts (the progression scripts, the map), as skerry runs it.
     bool wholeGame = false;
+    // A test's own objects of the game scene, made after every area's parts.
+    std::vector<Scenes::Part> moreParts;
     std::filesystem::path folder;
     std::vector<std::string> lines;
     std::unique_ptr<engine::headless::HeadlessLoop> loop;

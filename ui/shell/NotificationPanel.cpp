@@ -1,0 +1,29 @@
+#include "ui/shell/NotificationPanel.h"
+
+#include <cmath>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UiImage.h"
+
+void NotificationPanel::OnCreate() {
+    if (!blocker && panel) blocker = panel->GetComponent<engine::UiImage>();
+    if (notification) notification->Attach(this);
+}
+
+void NotificationPanel::OnDestroy() {
+    if (notification) notification->Detach(this);
+}
+
+void NotificationPanel::ShowPanel(bool shown) {
+    if (shown) Refresh();
+    if (panel) panel->SetActive(shown);
+}
+
+void NotificationPanel::SizePanel(float v) {
+    if (box) box->localScale = {v, v};
+    if (blocker) blocker->color.a = static_cast<std::uint8_t>(std::lround(DimAlpha * std::fmin(1.0f, v * 1.5f)));
+}
+
+void NotificationPanel::Refresh() {
+    if (refresh) refresh();
+}
