@@ -1,5 +1,7 @@
 #include "economy/ResourcePool.h"
 
+#include <stdexcept>
+
 #include "economy/ResourceNetworkValues.h"
 #include "economy/ResourcesData.h"
 #include "persistence/Serializer.h"
@@ -161,6 +163,10 @@ std::unique_ptr<ResourcePool::Data> ResourcePool::Data::Load(std::istream& strea
     auto data = std::make_unique<Data>();
     if (Serializer::DeserializeToBool(stream)) {
         data->Assets = StockPile::Load(stream, wideAmounts);
+        // Nothing spends below zero; a held amount below it (beyond rounding) can only be damage.
+        for (const Stock& stock : data->Assets)
+            if (stock.amount < -NegativeAmountTolerance)
+                throw std::runtime_error("(ResourcePool.Data.Load) " + stock.resource + " holds a negative amount");
         data->Modifiers = ResourceModifiers::Load(stream);
     }
     return data;

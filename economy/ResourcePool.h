@@ -27,6 +27,9 @@ public:
         Data(const Data& copyFrom);
         Data& operator=(const Data&) = delete;
 
+        // A loaded asset below minus this is damage (rounding leaves far smaller ones).
+        static constexpr double NegativeAmountTolerance = 1e-6;
+
         // Assets and modifiers only; capacities are rebuilt by the buildings loaded next.
         // wideAmounts: whether the file stores 8-byte stock amounts (see Stock::HasWideAmounts).
         static void Save(std::ostream& stream, const Data* data);

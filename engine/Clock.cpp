@@ -46,8 +46,16 @@ void Clock::SetFixed(DateTime utc, TimeSpan localOffset) {
     fixedTickBase = utc.ticks;
 }
 
+// Held within the calendar: a console's "away 1e12" ends on its last day instead of overflowing.
 void Clock::Advance(TimeSpan span) {
-    if (fixed) fixedUtc.ticks += span.ticks;
+    if (!fixed) return;
+    const std::int64_t room = DateTime::MaxTicks - fixedUtc.ticks;
+    if (span.ticks >= room)
+        fixedUtc.ticks = DateTime::MaxTicks;
+    else if (span.ticks <= -fixedUtc.ticks)
+        fixedUtc.ticks = 0;
+    else
+        fixedUtc.ticks += span.ticks;
 }
 
 void Clock::UseSystem() { fixed = false; }

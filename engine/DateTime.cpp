@@ -33,13 +33,23 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
 }
 } // namespace
 
-TimeSpan TimeSpan::FromSeconds(double seconds) {
-    return TimeSpan{static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond))};
+namespace {
+// Seconds as ticks, held to twice the calendar's length either way (any span between two of its times
+// fits, and sums of two such spans cannot overflow); not a number is no time.
+std::int64_t SecondsToTicks(double seconds) {
+    constexpr std::int64_t Limit = 2 * DateTime::MaxTicks;
+    const double ticks = seconds * static_cast<double>(TimeSpan::TicksPerSecond);
+    if (std::isnan(ticks)) return 0;
+    if (ticks >= static_cast<double>(Limit)) return Limit;
+    if (ticks <= -static_cast<double>(Limit)) return -Limit;
+    return static_cast<std::int64_t>(std::llround(ticks));
 }
+} // namespace
+
+TimeSpan TimeSpan::FromSeconds(double seconds) { return TimeSpan{SecondsToTicks(seconds)}; }
 
 DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
-    return DateTime{UnixEpochTicks + static_cast<std::int64_t>(std::llround(seconds * TimeSpan::TicksPerSecond)),
-                    kind};
+    return DateTime{UnixEpochTicks + SecondsToTicks(seconds), kind};
 }
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
@@ -51,22 +61,22 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 
 int DateTime::Year() const {
     int y, m, d;
-    CivilFromDays(ticks / TimeSpan::TicksPerDay, y, m, d);
+    CivilFromDays(CalendarTicks() / TimeSpan::TicksPerDay, y, m, d);
     return y;
 }
 int DateTime::Month() const {
     int y, m, d;
-    CivilFromDays(ticks / TimeSpan::TicksPerDay, y, m, d);
+    CivilFromDays(CalendarTicks() / TimeSpan::TicksPerDay, y, m, d);
     return m;
 }
 int DateTime::Day() const {
     int y, m, d;
-    CivilFromDays(ticks / TimeSpan::TicksPerDay, y, m, d);
+    CivilFromDays(CalendarTicks() / TimeSpan::TicksPerDay, y, m, d);
     return d;
 }
 int DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
-    return static_cast<int>((ticks / TimeSpan::TicksPerDay + 1) % 7);
+    return static_cast<int>((CalendarTicks() / TimeSpan::TicksPerDay + 1) % 7);
 }
 
 std::int64_t DateTime::ToBinary() const {

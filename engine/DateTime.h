@@ -48,13 +48,16 @@ struct DateTime {
     static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                               DateTimeKind kind = DateTimeKind::Utc);
 
+    // The calendar fields of a time outside the calendar (a clock set far back, a damaged value) are those
+    // of its nearest edge, so they always index tables of names safely.
     int Year() const;
     int Month() const; // 1..12
     int Day() const;   // 1..31
-    int Hour() const { return static_cast<int>((ticks / TimeSpan::TicksPerHour) % 24); }
-    int Minute() const { return static_cast<int>((ticks / TimeSpan::TicksPerMinute) % 60); }
-    int Second() const { return static_cast<int>((ticks / TimeSpan::TicksPerSecond) % 60); }
+    int Hour() const { return static_cast<int>((CalendarTicks() / TimeSpan::TicksPerHour) % 24); }
+    int Minute() const { return static_cast<int>((CalendarTicks() / TimeSpan::TicksPerMinute) % 60); }
+    int Second() const { return static_cast<int>((CalendarTicks() / TimeSpan::TicksPerSecond) % 60); }
     int DayOfWeek() const; // 0 = Sunday
+    std::int64_t CalendarTicks() const { return ticks < 0 ? 0 : ticks > MaxTicks ? MaxTicks : ticks; }
 
     // 64-bit binary form: ticks in the low 62 bits, the kind in the top two bits.
     std::int64_t ToBinary() const;

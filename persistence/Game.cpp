@@ -197,6 +197,7 @@ bool Game::TryLoadUserData() {
 }
 
 bool Game::LoadUserDataBytes(std::string bytes) {
+    const Serializer::FiniteOnly finiteOnly;
     try {
         // A flipped bit fails the checksum; a file without a trailer (an older version's) goes on.
         SaveTrailer::Remove(bytes);

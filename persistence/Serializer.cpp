@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace Corvex::Serialization {
@@ -206,14 +207,23 @@ bool Serializer::DeserializeToBool(std::istream& stream) {
     return ReadLittleEndian<std::uint8_t>(stream) != 0;
 }
 
+namespace {
+template <class T>
+T CheckedFinite(T value) {
+    if (Serializer::FiniteOnly::Active() && !std::isfinite(value))
+        throw std::runtime_error("(Serializer.Deserialize) A number in the data is not finite.");
+    return value;
+}
+} // namespace
+
 float Serializer::DeserializeToFloat(std::istream& stream) {
     auto lock = Lock();
-    return std::bit_cast<float>(ReadLittleEndian<std::uint32_t>(stream));
+    return CheckedFinite(std::bit_cast<float>(ReadLittleEndian<std::uint32_t>(stream)));
 }
 
 double Serializer::DeserializeToDouble(std::istream& stream) {
     auto lock = Lock();
-    return std::bit_cast<double>(ReadLittleEndian<std::uint64_t>(stream));
+    return CheckedFinite(std::bit_cast<double>(ReadLittleEndian<std::uint64_t>(stream)));
 }
 
 std::int16_t Serializer::DeserializeToShort(std::istream& stream) {

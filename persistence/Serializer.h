@@ -62,6 +62,19 @@ public:
     private:
         static inline int depth = 0;
     };
+    // While one is alive, a float or double read as NaN or an infinity fails with std::runtime_error: no
+    // saved number is ever one, and one loaded would spread through the simulation.
+    class FiniteOnly {
+    public:
+        FiniteOnly() { ++depth; }
+        ~FiniteOnly() { --depth; }
+        FiniteOnly(const FiniteOnly&) = delete;
+        FiniteOnly& operator=(const FiniteOnly&) = delete;
+        static bool Active() { return depth > 0; }
+
+    private:
+        static inline int depth = 0;
+    };
 
     static void Serialize(std::ostream& stream, std::uint8_t value);
     // A 16-bit character: only its low 8 bits are written.

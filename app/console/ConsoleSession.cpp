@@ -49,9 +49,8 @@ std::filesystem::path& Folder() {
     return folder;
 }
 
-engine::TimeSpan ClockSpan(double seconds) {
-    return engine::TimeSpan::FromTicks(std::llround(seconds * static_cast<double>(engine::TimeSpan::TicksPerSecond)));
-}
+// Saturated at the calendar's edges (engine::TimeSpan::FromSeconds), as the clock itself is.
+engine::TimeSpan ClockSpan(double seconds) { return engine::TimeSpan::FromSeconds(seconds); }
 
 std::filesystem::path MakeTemporaryFolder() {
     std::error_code error;

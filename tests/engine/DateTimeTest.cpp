@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/RandomSource.h"
@@ -43,6 +45,34 @@ TEST(Clock, FixedClockMovesOnlyWhenAdvanced) {
     EXPECT_EQ(engine::Clock::TickCount() - ticks, 90000);
     engine::Clock::UseSystem();
     EXPECT_FALSE(engine::Clock::IsFixed());
+}
+
+TEST(DateTime, TimesBeyondTheCalendarSaturateInsteadOfOverflowing) {
+    // A time before year 1 reads as its first day, one after 9999 as its last, so names index safely.
+    const DateTime before{-5 * TimeSpan::TicksPerDay - 3};
+    EXPECT_EQ(before.DayOfWeek(), 1);
+    EXPECT_EQ(before.Year(), 1);
+    EXPECT_EQ(before.Month(), 1);
+    EXPECT_EQ(before.Hour(), 0);
+    const DateTime after{DateTime::MaxTicks + TimeSpan::TicksPerDay};
+    EXPECT_EQ(after.ToIsoString(), "9999-12-31 23:59:59");
+    EXPECT_EQ(after.DayOfWeek(), 5);
+
+    // Seconds far beyond any calendar are held to twice its length; not a number is no time.
+    EXPECT_EQ(TimeSpan::FromSeconds(1e300).ticks, 2 * DateTime::MaxTicks);
+    EXPECT_EQ(TimeSpan::FromSeconds(-1e300).ticks, -2 * DateTime::MaxTicks);
+    EXPECT_EQ(TimeSpan::FromSeconds(std::nan("")).ticks, 0);
+    EXPECT_EQ(TimeSpan::FromSeconds(1e12).ticks, 2 * DateTime::MaxTicks); // 1e19 ticks: beyond any int64
+
+    // The fixed clock stops at the calendar's edges.
+    engine::Clock::SetFixed(DateTime::FromCivil(2026, 1, 5, 9));
+    engine::Clock::Advance(TimeSpan::FromSeconds(1e12));
+    EXPECT_EQ(engine::Clock::UtcNow().ticks, DateTime::MaxTicks);
+    engine::Clock::Advance(TimeSpan::FromSeconds(1e12));
+    EXPECT_EQ(engine::Clock::UtcNow().ticks, DateTime::MaxTicks);
+    engine::Clock::Advance(TimeSpan::FromSeconds(-1e13));
+    EXPECT_EQ(engine::Clock::UtcNow().ticks, 0);
+    engine::Clock::UseSystem();
 }
 
 TEST(RandomSource, SeededDrawsRepeatAndStayInRange) {

@@ -2,7 +2,10 @@
 // flips, bytes left over, files that are not files; the trailer's seed and checksum.
 #include <sys/stat.h>
 
+#include <bit>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "SaveFixture.h"
@@ -144,4 +147,33 @@ TEST_F(DamageTest, WhatIsNotARegularSaveFileFailsAtOnceWithoutReading) {
         EXPECT_EQ(Game::SavedSeed(), std::nullopt) << c.name;
     }
     std::filesystem::remove_all(path);
+}
+
+TEST_F(DamageTest, NumbersNoSaveHoldsAreDamage) {
+    const std::string bytes = SaveRichWorld();
+    const double food = ResourcePool::Assets()["food"].amount;
+    auto encoded = [](double value) {
+        std::string out;
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFFu));
+        return out;
+    };
+    const std::string body = bytes.substr(0, bytes.size() - SaveTrailer::Size);
+    const std::size_t at = body.find(encoded(food));
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(body.find(encoded(food), at + 1), std::string::npos) << "the amount's bytes must be unique";
+    // The checksum is made again, so only the value itself can fail the load.
+    auto withFood = [&](double value) {
+        std::string damaged = body;
+        damaged.replace(at, 8, encoded(value));
+        SaveTrailer::Append(damaged, 1234);
+        return damaged;
+    };
+    ASSERT_TRUE(Loads(withFood(food + 1.0))) << AllLines();
+    ASSERT_TRUE(Loads(withFood(-1e-9))) << "rounding below zero is no damage";
+    for (const double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), -5.0}) {
+        EXPECT_FALSE(Loads(withFood(value))) << value;
+        EXPECT_EQ(Game::Errors, (std::vector<LoadingError>{LoadingError::UserDataCorrupted})) << value;
+    }
 }

@@ -63,7 +63,7 @@ struct Size {
 inline void Populate(const Size& size = {}) {
     ResourcePool::AddAsset(Stock("workers", 1234.5));
     ResourcePool::AddAsset(Stock("food", 8000.25));
-    ResourcePool::AddAsset(Stock("lumber", 0.1));
+    ResourcePool::AddAsset(Stock("lumber", 100000.1)); // the buildings below are paid from it
     ResourcePool::AddAsset(Stock("steel", 1e12 + 0.5));
     for (int i = 0; i < size.modifiers; ++i) {
         auto modifier = std::make_shared<ResourceModifier>();
