@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/DebugOverlay.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TileMap.h"
@@ -97,6 +98,16 @@ void DrawSprites(View& view, const std::vector<SpriteRenderer*>& sprites, bool b
     }
 }
 
+void DrawParticles(View& view, const Scene& scene) {
+    for (const ParticleSystem* system : scene.FindActiveComponents<ParticleSystem>()) {
+        if (!system->IsActiveAndEnabled()) continue;
+        for (const ParticleSystem::Particle& p : system->Particles()) {
+            const float size = system->SizeOf(p);
+            view.DrawWorldSprite(system->sprite, p.position, {size, size, 1}, p.rotation, system->ColorOf(p), false);
+        }
+    }
+}
+
 void DrawDebugOverlay(View& view) {
     const float size = std::max(12.0f, view.size.y / 64.0f);
     const float lineHeight = view.renderer.MeasureText("Ag", size).y;
@@ -153,6 +164,7 @@ void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
             DrawSprites(view, ordered, true);
             DrawTileMaps(view, *scene);
             DrawSprites(view, ordered, false);
+            DrawParticles(view, *scene);
         }
         Ui::Draw(*scene, renderer);
     }

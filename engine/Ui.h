@@ -1,5 +1,6 @@
 // The interface toolkit (engine/ui/): elements, widgets, the canvas and the per-frame layout and presses.
 #pragma once
+#include "engine/ui/UiAnimator.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiElement.h"

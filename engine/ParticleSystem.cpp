@@ -1,0 +1,90 @@
+#include "engine/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/RandomSource.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+void ParticleSystem::OnCreate() {
+    particles.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));
+    // Played on the first update, so settings made after adding the component count.
+    pendingPlay = playOnCreate;
+}
+
+void ParticleSystem::Play() {
+    pendingPlay = false;
+    emitting = true;
+    stopReported = false;
+    playedFor = 0.0f;
+    emitted = 0.0f;
+    Emit(burst);
+}
+
+void ParticleSystem::Stop() { emitting = false; }
+
+void ParticleSystem::Clear() {
+    particles.clear();
+    emitting = false;
+    stopReported = true;
+}
+
+void ParticleSystem::Emit(int count) {
+    const Vec3 origin = Attached() ? Object().transform.position : Vec3{};
+    for (int i = 0; i < count && static_cast<int>(particles.size()) < maxParticles; ++i) {
+        const float angle = (direction + RandomSource::Range(-spread, spread)) * 3.14159265f / 180.0f;
+        const float speed = RandomSource::Range(speedMin, speedMax);
+        Particle p;
+        p.position = origin;
+        p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0.0f};
+        p.lifetime = std::max(0.01f, RandomSource::Range(lifetimeMin, lifetimeMax));
+        p.spin = spinMax > 0 ? RandomSource::Range(-spinMax, spinMax) : 0.0f;
+        particles.push_back(p);
+    }
+}
+
+void ParticleSystem::Update() {
+    if (pendingPlay) {
+        pendingPlay = false;
+        Play();
+    }
+    const float dt = Time::DeltaTime();
+    for (Particle& p : particles) {
+        p.age += dt;
+        p.velocity = p.velocity + gravity * dt;
+        p.position = p.position + p.velocity * dt;
+        p.rotation += p.spin * dt;
+    }
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (emitting) {
+        playedFor += dt;
+        emitted += emissionRate * dt;
+        const int count = static_cast<int>(emitted);
+        emitted -= static_cast<float>(count);
+        Emit(count);
+        if (!looping && playedFor >= duration) emitting = false;
+    }
+    if (!emitting && particles.empty() && !stopReported) {
+        stopReported = true;
+        Stopped.Raise();
+    }
+}
+
+float ParticleSystem::SizeOf(const Particle& p) const {
+    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    return startSize + (endSize - startSize) * t;
+}
+
+Color ParticleSystem::ColorOf(const Particle& p) const {
+    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    const auto mix = [t](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * t));
+    };
+    return {mix(startColor.r, endColor.r), mix(startColor.g, endColor.g), mix(startColor.b, endColor.b),
+            mix(startColor.a, endColor.a)};
+}
+
+} // namespace engine
