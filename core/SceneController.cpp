@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "audio/AudioUI.h"
+#include "core/DesignerDataCheck.h"
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
-#include "core/StateResets.h"
 #include "core/MainGameLoop.h"
+#include "core/StateResets.h"
 #include "core/Timer.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
@@ -124,6 +125,8 @@ bool SceneController::IsFirstTimePlayer() {
 }
 
 void SceneController::Init() {
+    // Designer data that contradicts itself stops the game here, before anything is made or saved.
+    DesignerDataCheck::Run();
     if (IsFirstTimePlayer()) {
         engine::Settings::SetInt("FirstTimePlayer", 0);
         Log::Print("(SceneController.Init) New player! Creating a new world.");

@@ -51,6 +51,8 @@ Table Parse(const std::string& text, const std::string& source) {
             d.Name = entry.at("name").get<std::string>();
             d.Description = entry.value("description", std::string());
             d.ResourceProcesses = ReadStocks(entry, "process", source, label);
+            // A building without a cost would be free; one that is meant to be says so with [].
+            if (!entry.contains("cost")) Fail(source, label, "has no cost (write \"cost\": [] for a free building)");
             d.ResourceCost = ReadStocks(entry, "cost", source, label);
             d.HasUpgrades = entry.value("hasUpgrades", d.HasUpgrades);
             d.FirstUpgradePercent = entry.value("firstUpgradePercent", d.FirstUpgradePercent);
@@ -71,9 +73,11 @@ Table Parse(const std::string& text, const std::string& source) {
         if (d.ResourceProcesses.size() > 1)
             Fail(source, label, "declares more than one process (displays and removal use only the first)");
         if (d.canBuildOnType.empty()) Fail(source, label, "canBuildOn is empty: the building could stand nowhere");
+        if (!(d.UpgradeFactor >= 0.0f) || !(d.FirstUpgradePercent >= 0.0f) || !(d.CostExponentialFactor >= 0.0f))
+            Fail(source, label, "upgradeFactor, firstUpgradePercent and costExponentialFactor must not be negative");
         if (d.mustBuildOnFeature.empty())
             Fail(source, label, "mustBuildOnFeature is empty (use \"\" for a tile without a feature)");
-        table.byType.emplace(d.Type, table.list.size());  // the first record of a type wins
+        if (!table.byType.emplace(d.Type, table.list.size()).second) Fail(source, label, "the type is listed twice");
         table.list.push_back(std::move(d));
     }
     table.loaded = true;

@@ -52,7 +52,10 @@ void NaturalFeaturesData::Load(const std::string& path) {
             f.displayName = entry.at("displayName").get<std::string>();
             f.seedIndex = entry.at("seedIndex").get<std::int32_t>();
             const int variants = entry.at("variants").get<int>();
-            if (variants < 1) throw std::runtime_error("\"variants\" must be at least 1");
+            // Each variant is a picture drawn at start-up; a handful is plenty.
+            if (variants < 1 || variants > MaxVariants)
+                throw std::runtime_error(
+                    fmt::format("\"variants\" is {}, it must be from 1 to {}", variants, MaxVariants));
             for (int v = 0; v < variants; ++v) {
                 f.defaultTileVariants.push_back(fmt::format("{}_{}", f.type, v));
                 f.defaultSpriteVariants.push_back(fmt::format("{}_{}", f.type, v));

@@ -23,6 +23,8 @@ struct NaturalFeature {
 class NaturalFeaturesData {
 public:
     // The designers' list in file order; read from data/features.json on first use.
+    static constexpr int MaxVariants = 64;
+
     static const std::vector<std::shared_ptr<const NaturalFeature>>& NaturalFeaturesList();
     // None for a type not in the table.
     static std::shared_ptr<const NaturalFeature> GetData(const std::string& type);

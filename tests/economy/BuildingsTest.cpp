@@ -23,9 +23,7 @@ const char* TestBuildings = R"({ "buildings": [
     "costExponentialFactor": 1.5, "canBuildOn": [ "grass" ], "mustBuildOnFeature": [ "" ] },
   { "type": "sawmill", "name": "Sawmill", "process": [ { "type": "planks", "amount": 2 } ],
     "cost": [ { "type": "lumber", "amount": 50 } ], "prerequisites": [ "carpentry" ],
-    "canBuildOn": [ "grass", "dirt" ], "mustBuildOnFeature": [ "", "forest" ] },
-  { "type": "farm", "name": "Second Farm", "process": [ { "type": "food", "amount": 9 } ],
-    "canBuildOn": [ "grass" ], "mustBuildOnFeature": [ "" ] }
+    "canBuildOn": [ "grass", "dirt" ], "mustBuildOnFeature": [ "", "forest" ] }
 ] })";
 
 class BuildingsTest : public EconomyTest {
@@ -134,7 +132,7 @@ TEST_F(BuildingsTest, OccupiedTilesAreRefusedOrReplacedWithEventsInOrder) {
 TEST_F(BuildingsTest, TableLookupsPlacementAndPrerequisites) {
     EXPECT_EQ(BuildingsData::GetData("castle"), nullptr);
     ASSERT_NE(BuildingsData::GetData("farm"), nullptr);
-    EXPECT_EQ(BuildingsData::GetData("farm")->Name, "Farm");  // the first record of a type wins
+    EXPECT_EQ(BuildingsData::GetData("farm")->Name, "Farm");
     EXPECT_EQ(BuildingsData::GetData("farm")->UpgradeExcluded, std::vector<std::string>{"workers"});
 
     EXPECT_TRUE(Buildings::CanBuildOn("farm", GridPos(0, 0)));

@@ -21,11 +21,11 @@ const char* SmallTree = R"({"researches": [
       {"name": "Thrift", "perpetual": true, "revenueBonus": 0, "efficiencyBonus": 0.5}]}]})";
 
 const char* SmallBuildings = R"({"buildings": [
-    {"type": "dock", "name": "Dock", "canBuildOn": ["ocean"], "mustBuildOnFeature": [""],
+    {"type": "dock", "name": "Dock", "cost": [], "canBuildOn": ["ocean"], "mustBuildOnFeature": [""],
      "prerequisites": ["carpentry", "scouting"]},
-    {"type": "harbour", "name": "Harbour", "canBuildOn": ["ocean"], "mustBuildOnFeature": [""],
+    {"type": "harbour", "name": "Harbour", "cost": [], "canBuildOn": ["ocean"], "mustBuildOnFeature": [""],
      "prerequisites": ["carpentry", "sailing"]},
-    {"type": "shed", "name": "Shed", "canBuildOn": ["grass"], "mustBuildOnFeature": [""]}]})";
+    {"type": "shed", "name": "Shed", "cost": [], "canBuildOn": ["grass"], "mustBuildOnFeature": [""]}]})";
 } // namespace
 
 TEST_F(ProgressionTest, ResearchStatesFollowThePrerequisites) {
