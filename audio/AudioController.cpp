@@ -37,6 +37,7 @@ void AudioController::OnCreate() {
 }
 
 void AudioController::OnDestroy() {
+    engine::AudioMixer::SetPaused(false);
     if (fader) fader->Destroy();
     for (engine::AudioSource* source : musicSenders) source->Stop();
     effectSenders.clear();
@@ -44,6 +45,9 @@ void AudioController::OnDestroy() {
     musicSendersFadingOut.clear();
     if (instance == this) instance = nullptr;
 }
+
+void AudioController::OnPause() { engine::AudioMixer::SetPaused(true); }
+void AudioController::OnResume() { engine::AudioMixer::SetPaused(false); }
 
 void AudioController::PlaySoundEffect(const SoundEffect& sound) {
     if (effectSenders.empty() || !sound.Clip()) return;

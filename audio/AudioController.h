@@ -33,6 +33,9 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    // The app in the background is silent; its music goes on from where it stood.
+    void OnPause() override;
+    void OnResume() override;
 
     void PlaySoundEffect(const SoundEffect& sound);
     void PlayMusic(const Music& music, MusicPlayMode playMode);

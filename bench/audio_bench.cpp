@@ -2,6 +2,7 @@
 // callback's block size. The budget is 3 % of one core: one second of sound in under 30 ms.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "assets/sound/SoundCatalogue.h"
@@ -37,4 +38,13 @@ void BM_MixSixEffectsAndFourTracks(benchmark::State& state) {
     engine::AudioMixer::Reset();
 }
 BENCHMARK(BM_MixSixEffectsAndFourTracks)->Unit(benchmark::kMillisecond);
+
+// Making every sound and track of the catalogue, and the memory they hold from then on (budget: 16 MB).
+void BM_MakeEverySound(benchmark::State& state) {
+    for (auto _ : state)
+        for (const std::string& name : sound::SoundCatalogue::Names())
+            benchmark::DoNotOptimize(sound::SoundCatalogue::Clip(name));
+    state.counters["resident_MB"] = static_cast<double>(sound::SoundCatalogue::ResidentBytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_MakeEverySound)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

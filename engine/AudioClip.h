@@ -25,6 +25,8 @@ public:
     // allocates, never locks.
     virtual double Mix(double position, double step, bool loop, float gainStart, float gainEnd, float* out,
                        int frames) const = 0;
+    // Memory the clip holds itself (waveforms shared between clips are not counted).
+    virtual std::size_t ResidentBytes() const = 0;
 };
 
 // Frames held in memory, mono or interleaved stereo, read with linear interpolation.
@@ -36,6 +38,7 @@ public:
     const std::vector<float>& Samples() const { return samples; }
     double Mix(double position, double step, bool loop, float gainStart, float gainEnd, float* out,
                int frames) const override;
+    std::size_t ResidentBytes() const override { return samples.capacity() * sizeof(float); }
 
 private:
     std::vector<float> samples;
@@ -61,6 +64,8 @@ public:
     SequenceClip(std::vector<Waveform> instruments, std::vector<Note> notes, std::int64_t frames);
     std::int64_t Frames() const override { return frames; }
     std::size_t NoteCount() const { return notes.size(); }
+    const std::vector<Waveform>& Instruments() const { return instruments; }
+    std::size_t ResidentBytes() const override { return notes.capacity() * sizeof(Placed); }
     double Mix(double position, double step, bool loop, float gainStart, float gainEnd, float* out,
                int frames) const override;
 

@@ -179,6 +179,13 @@ std::vector<std::string> AudioMixer::ParameterNames() {
     return names;
 }
 
+void AudioMixer::SetPaused(bool paused) {
+    AudioCommand c;
+    c.kind = AudioCommand::Kind::SetPaused;
+    c.loop = paused;
+    Send(c);
+}
+
 void AudioMixer::Render(float* interleaved, int frames) {
     Drain();
     S().core.Render(interleaved, frames);

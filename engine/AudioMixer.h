@@ -42,6 +42,9 @@ public:
     static bool GetFloat(std::string_view name, float& value);
     static std::vector<std::string> ParameterNames();
 
+    // While paused the output is silent and every clip holds its place (the app in the background).
+    static void SetPaused(bool paused);
+
     // The pull function: writes `frames` interleaved stereo frames at AudioClip::SampleRate after applying
     // every queued command. Called by one consumer at a time (the audio callback, or the main thread when no
     // device plays); never allocates, locks or waits.

@@ -59,6 +59,8 @@ void MixerCore::Reset() {
     filtered = {};
     levelSet = {};
     limiterGain = 1.0f;
+    paused = false;
+    pauseGain = 1.0f;
 }
 
 void MixerCore::Apply(const AudioCommand& command) {
@@ -76,6 +78,10 @@ void MixerCore::Apply(const AudioCommand& command) {
             lowPass[group] = std::clamp(command.value, 0.0f, 1.0f);
             filtered[group] = true;
         }
+        return;
+    }
+    if (command.kind == AudioCommand::Kind::SetPaused) {
+        paused = command.loop;
         return;
     }
     if (command.source < 0 || command.source >= MaxSources) return;
@@ -125,6 +131,10 @@ void MixerCore::MixVoice(Voice& voice, bool loop, float gain0, float gain1, floa
 
 void MixerCore::RenderBlock(float* out, int frames) {
     const int samples = frames * 2;
+    if (paused && pauseGain == 0.0f) {
+        std::fill_n(out, samples, 0.0f);
+        return;
+    }
     for (std::size_t g = 1; g < buses.size(); ++g) std::fill_n(buses[g].begin(), samples, 0.0f);
     for (Source& s : sources) {
         if (!s.open) continue;
@@ -152,8 +162,11 @@ void MixerCore::RenderBlock(float* out, int frames) {
         }
         groupGain[g] = to;
     }
-    const float from = groupGain[0];
-    const float to = DbToGain(groupDb[0]);
+    // The master level and the pause fade move together over the block.
+    const float from = groupGain[0] * pauseGain;
+    const float pauseTarget = paused ? 0.0f : 1.0f;
+    const float to = DbToGain(groupDb[0]) * pauseTarget;
+    pauseGain = pauseTarget;
     for (int i = 0; i < frames; ++i) {
         const float gain = from + (to - from) * slope * static_cast<float>(i);
         float l = out[2 * i] * gain;
@@ -168,7 +181,7 @@ void MixerCore::RenderBlock(float* out, int frames) {
         out[2 * i] = l * limiterGain;
         out[2 * i + 1] = r * limiterGain;
     }
-    groupGain[0] = to;
+    groupGain[0] = DbToGain(groupDb[0]);
 }
 
 void MixerCore::Render(float* interleaved, int frames) {
@@ -181,6 +194,8 @@ void MixerCore::Render(float* interleaved, int frames) {
 }
 
 void MixerCore::Skip(int frames) {
+    pauseGain = paused ? 0.0f : 1.0f;
+    if (paused) return;
     for (Source& s : sources) {
         if (!s.open) continue;
         auto skip = [&](Voice& v, bool loop) {

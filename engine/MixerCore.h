@@ -25,6 +25,7 @@ struct AudioCommand {
         SetPitch,    // source, value (the rate of what starts after it)
         SetGroupDb,  // group, value (decibels; -80 or less is silence)
         SetLowPass,  // group, value (0..1: the cut-off from 20 Hz to 20 kHz on a log scale; 1 is open)
+        SetPaused,   // loop = paused: the output fades to silence within a block and every clip holds
     };
     Kind kind = Kind::Stop;
     std::int16_t source = -1;
@@ -91,6 +92,8 @@ private:
     std::array<bool, 4> filtered{}; // a low-pass was ever set: filter from then on, so no state goes stale
     std::array<std::array<float, BlockFrames * 2>, 4> buses{};
     float limiterGain = 1.0f;
+    bool paused = false;
+    float pauseGain = 1.0f; // reached at the end of the last block
 };
 
 } // namespace engine

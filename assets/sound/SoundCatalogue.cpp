@@ -1,6 +1,7 @@
 #include "assets/sound/SoundCatalogue.h"
 
 #include <map>
+#include <set>
 
 namespace sound {
 
@@ -44,6 +45,18 @@ std::shared_ptr<const engine::AudioClip> SoundCatalogue::Clip(std::string_view n
     auto clip = entry->make();
     Made().emplace(std::string(name), clip);
     return clip;
+}
+
+std::size_t SoundCatalogue::ResidentBytes() {
+    std::size_t bytes = 0;
+    std::set<const std::vector<float>*> waveforms;
+    for (const auto& [name, clip] : Made()) {
+        bytes += clip->ResidentBytes();
+        if (const auto* sequence = dynamic_cast<const engine::SequenceClip*>(clip.get()))
+            for (const auto& wave : sequence->Instruments())
+                if (waveforms.insert(wave.get()).second) bytes += wave->capacity() * sizeof(float);
+    }
+    return bytes;
 }
 
 } // namespace sound

@@ -27,6 +27,8 @@ public:
     static const SoundEntry* Find(std::string_view name);
     // The clip of a name, made on first use; none for an unknown name.
     static std::shared_ptr<const engine::AudioClip> Clip(std::string_view name);
+    // Memory held by the clips made so far, shared instrument waveforms counted once.
+    static std::size_t ResidentBytes();
 };
 
 // The families, one file each.

@@ -111,3 +111,48 @@ TEST(MixerTest, ADesignerTableWithAMissingPartNamesIt) {
         std::runtime_error);
     AudioData::LoadFromFile(SKERRY_SOURCE_DATA_DIR "/audio.json");
 }
+
+TEST(MixerTest, APauseSilencesTheOutputAndTheMusicGoesOnFromWhereItStood) {
+    std::vector<float> sine(48000);
+    for (std::size_t i = 0; i < sine.size(); ++i) sine[i] = 0.5f * std::sin(0.0576f * static_cast<float>(i));
+    const engine::SampleClip clip(sine, 1);
+    const int block = engine::MixerCore::BlockFrames;
+    auto start = [&](engine::MixerCore& core) {
+        engine::AudioCommand open;
+        open.kind = engine::AudioCommand::Kind::OpenSource;
+        open.source = 0;
+        open.group = engine::MixerGroup::Music;
+        open.loop = true;
+        core.Apply(open);
+        engine::AudioCommand play;
+        play.kind = engine::AudioCommand::Kind::Play;
+        play.source = 0;
+        play.clip = &clip;
+        core.Apply(play);
+    };
+    auto render = [](engine::MixerCore& core, int frames) {
+        std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+        core.Render(out.data(), frames);
+        return out;
+    };
+    auto pause = [](engine::MixerCore& core, bool paused) {
+        engine::AudioCommand c;
+        c.kind = engine::AudioCommand::Kind::SetPaused;
+        c.loop = paused;
+        core.Apply(c);
+    };
+    auto paused = std::make_unique<engine::MixerCore>();
+    auto straight = std::make_unique<engine::MixerCore>();
+    start(*paused);
+    start(*straight);
+    render(*paused, 4 * block);
+    pause(*paused, true);
+    render(*paused, block); // fades out over one block
+    EXPECT_EQ(Peak(render(*paused, 40 * block)), 0.0f);
+    pause(*paused, false);
+    render(*paused, block); // fades in over one block
+    const auto resumed = render(*paused, block);
+    // The clip held still while paused: it goes on from the frames played before and during the two fades.
+    render(*straight, 6 * block);
+    EXPECT_EQ(resumed, render(*straight, block));
+}
