@@ -24,19 +24,17 @@ SDL_AudioDeviceID Open(SDL_AudioSpec& wanted) {
 } // namespace
 
 std::uint32_t OpenAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::PrintError("(SdlBackend.OpenAudio) Audio unavailable: {0}", SDL_GetError());
-        return 0;
-    }
     SDL_AudioSpec wanted{};
     wanted.freq = AudioClip::SampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
     wanted.samples = 1024;
     wanted.callback = Callback;
-    SDL_AudioDeviceID device = Open(wanted);
+    SDL_AudioDeviceID device = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = Open(wanted);
     if (device == 0) {
-        // SDL does not try the next driver by itself: run muted on the dummy driver.
+        // SDL does not try the next driver by itself: run muted on the dummy driver, which still takes the
+        // mixer's sound (so its commands never pile up).
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -4,8 +4,9 @@
 
 namespace engine::sdl {
 
-// Opens the default device (48 kHz, float stereo) and starts it. When no device opens, the dummy driver
-// takes the sound (so the mixer still runs) and one log line says the game runs muted. 0: no device at all.
+// Opens the default device (48 kHz, float stereo) and starts it. When none opens (or the driver cannot start), the
+// dummy driver takes the sound (so the mixer still runs) and one log line says the game runs muted. 0: no device at
+// all.
 std::uint32_t OpenAudio();
 void CloseAudio(std::uint32_t device);
 
