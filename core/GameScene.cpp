@@ -64,20 +64,15 @@ void BuildGameScene(engine::Scene& scene) {
     }
 
     scene.CreateObject("ContextMenu", "ContextMenu").AddComponent<menu_ContextControllerNEW>();
-    scene.CreateObject("ResourceMenu", "ResourceMenu").AddComponent<menu_ResourceControllerNEW>();
+    scene.CreateObject("ResourceMenu", "ResourceList").AddComponent<menu_ResourceControllerNEW>();
 
     engine::DebugOverlay::SetVisible(engine::Application::IsDevelopmentBuild());
 
-    for (const Part& part : Parts())
-        part(scene);
+    for (const Part& part : Parts()) part(scene);
 }
 
-void AddToGameScene(Part part) {
-    Parts().push_back(std::move(part));
-}
-void ClearGameSceneParts() {
-    Parts().clear();
-}
+void AddToGameScene(Part part) { Parts().push_back(std::move(part)); }
+void ClearGameSceneParts() { Parts().clear(); }
 
 void RegisterAll() {
     NotificationsInterface::Install();

@@ -6,6 +6,7 @@
 #include "economy/Buildings.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
+#include "engine/Time.h"
 #include "ui/context/ContextMenuFaces.h"
 
 menu_ContextControllerNEW* menu_ContextControllerNEW::Instance() {
@@ -24,6 +25,28 @@ void menu_ContextControllerNEW::OnCreate() {
     selectionState.Add(&unexploredTilePanel);
     selectionState.TransitionEvent.Add(
         this, [this](ContextMenuState* previous, ContextMenuState* next) { OnStateChange(previous, next); });
+    if (Attached()) BuildWidgets();
+}
+
+void menu_ContextControllerNEW::BuildWidgets() {
+    auto close = [this] { DeselectButton(); };
+    engine::UiSpec::Group("SafeZone")
+        .Bind(safeZone)
+        .Children({emptyView.Spec(emptyTilePanel, close), occupiedView.Spec(occupiedTilePanel, close),
+                   unexploredView.Spec(unexploredTilePanel, close)})
+        .Build(GetScene(), &Object());
+    emptyView.BuildList();
+}
+
+void menu_ContextControllerNEW::LateUpdate() {
+    if (!safeZone) return;
+    const engine::Rect safe = engine::UiCanvas::SafeAreaAnchors();
+    safeZone->anchorMin = {safe.x, safe.y};
+    safeZone->anchorMax = {safe.XMax(), safe.YMax()};
+    const float seconds = engine::Time::DeltaTime();
+    emptyView.Sync(emptyTilePanel, seconds);
+    occupiedView.Sync(occupiedTilePanel, seconds);
+    unexploredView.Sync(unexploredTilePanel, seconds);
 }
 
 void menu_ContextControllerNEW::OnDestroy() {

@@ -7,9 +7,12 @@
 #include "engine/Component.h"
 #include "map/Map.h"
 #include "ui/context/ContextMenuState.h"
+#include "ui/context/EmptyTileView.h"
+#include "ui/context/OccupiedTileView.h"
 #include "ui/context/PanelEmptyTile.h"
 #include "ui/context/PanelOccupiedTile.h"
 #include "ui/context/PanelUnexploredTile.h"
+#include "ui/context/UnexploredTileView.h"
 
 struct BuildingEventArgs;
 
@@ -20,6 +23,8 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    // Every frame: the faces' widgets follow their state (and slide).
+    void LateUpdate() override;
 
     std::string StateKey() const override { return "ContextMenu"; }
     Corvex::StateMachine::IStateMachine* StateMachine() const override { return machine; }
@@ -47,6 +52,13 @@ public:
     Corvex::StateMachine::StateMachine<ContextMenuState> selectionState;
 
 private:
+    void BuildWidgets();
+
+    EmptyTileView emptyView;
+    OccupiedTileView occupiedView;
+    UnexploredTileView unexploredView;
+    engine::UiElement* safeZone = nullptr;
+
     static inline menu_ContextControllerNEW* instance = nullptr;
     Corvex::StateMachine::IStateMachine* machine = nullptr;
 };

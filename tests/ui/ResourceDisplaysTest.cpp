@@ -249,3 +249,19 @@ TEST_F(ResourceDisplaysTest, ComponentsAndDependents) {
     EXPECT_TRUE(dependents.nonePanelShown);
 }
 } // namespace
+
+#include "ui/resources/panel_StockDisplayController.h"
+
+namespace {
+TEST_F(ResourceDisplaysTest, StockDisplayShortOrGrouped) {
+    panel_StockDisplayController display;
+    display.SetStock(Stock("food", 1234567.9));
+    EXPECT_EQ(display.text, "1.23M");
+    EXPECT_EQ(display.iconSprite, "food");
+    display.shorthand = false;
+    display.SetStock(Stock("food", 1234567.9));
+    EXPECT_EQ(display.text, "1,234,567");
+    EXPECT_EQ(panel_StockDisplayController::Grouped(999), "999");
+    EXPECT_EQ(panel_StockDisplayController::Grouped(-1000), "-1,000");
+}
+} // namespace

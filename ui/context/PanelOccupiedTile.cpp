@@ -50,7 +50,7 @@ void PanelOccupiedTile::UpdateUI() {
     const MapTile* tile = Map::Selected();
     const Building* building = SelectedBuilding();
     if (!tile || !building) return;
-    tileImage = tile->TileSprite();
+    tileImage = "terrain/" + tile->Type();
     const Building::Data* data = building->Properties();
     buildingTileImage = data ? data->Icon : std::string();
     description = data ? data->Description : std::string();

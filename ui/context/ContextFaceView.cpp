@@ -1,0 +1,93 @@
+#include "ui/context/ContextFaceView.h"
+
+#include <algorithm>
+
+#include "ui/UiIcons.h"
+#include "ui/context/ContextMenuState.h"
+#include "ui/context/ContextMenuStyle.h"
+#include "ui/shell/ShellArt.h"
+
+using engine::UiSpec;
+namespace Style = ContextMenuStyle;
+
+UiSpec ContextFaceView::Spec(const std::string& name, float panelHeight, ContextMenuState& face,
+                             std::function<void()> onClose, std::vector<UiSpec> body) {
+    height = panelHeight;
+    UiSpec header =
+        UiSpec::Group("Header")
+            .Anchors({0, 1}, {1, 1}, {0, -Style::HeaderHeight}, {0, 0})
+            .Children({
+                UiSpec::Text("Title", "")
+                    .Anchors({0, 0}, {1, 1}, {40, 0}, {-420, 0})
+                    .FontSize(54)
+                    .Bold()
+                    .TextColor(Style::TitleColor)
+                    .Align(engine::TextAlign::Left)
+                    .Wrap(false)
+                    .BestFit(36, 54)
+                    .Bind(title),
+                UiSpec::Button("HarvestButton")
+                    .Box({1, 0.5f}, {250, 112}, {-280, -4})
+                    .Texture(UiIcons::Named(UiIcons::Button))
+                    .Slice(ShellArt::RoundedBorders(), 2)
+                    .Color(Style::HarvestColor)
+                    .OnClick([&face] { face.BtnHarvest(); })
+                    .Bind(harvestButton)
+                    .Children(
+                        {UiSpec::Image("Picture").Box({0, 0.5f}, {76, 76}, {52, 0}).PreserveAspect().Bind(harvestImage),
+                         UiSpec::Text("Label", "Harvest")
+                             .Anchors({0, 0}, {1, 1}, {90, 0}, {-10, 0})
+                             .Bind(harvestLabel)
+                             .FontSize(38)
+                             .Bold()
+                             .TextColor(Style::TitleColor)
+                             .Wrap(false)}),
+                UiSpec::Button("CloseButton")
+                    .Box({1, 0.5f}, {112, 112}, {-80, -4})
+                    .Texture(UiIcons::Named(UiIcons::Button))
+                    .Slice(ShellArt::RoundedBorders(), 2)
+                    .Color(Style::CloseColor)
+                    .OnClick(std::move(onClose))
+                    .Bind(closeButton)
+                    .Child(UiSpec::Text("Cross", "\xE2\x9C\x95").Fill().FontSize(56).Bold()),
+            });
+    UiSpec panel = UiSpec::Image(name)
+                       .Anchors({0, 0}, {1, 0}, {12, -height - 40}, {-12, -40})
+                       .Texture(UiIcons::Named(UiIcons::FacePanel))
+                       .Slice(ShellArt::RoundedBorders(), 2)
+                       .Color(Style::PanelColor)
+                       .Raycast()
+                       .Bind(root)
+                       .Active(false)
+                       .Child(std::move(header));
+    UiSpec content = UiSpec::Group("Body").Anchors({0, 0}, {1, 1}, {24, 24}, {-24, -Style::HeaderHeight});
+    content.Children(std::move(body));
+    panel.Child(std::move(content));
+    return panel;
+}
+
+void ContextFaceView::Sync(const ContextMenuState& face, float seconds) {
+    if (!root) return;
+    const bool active = face.Active();
+    if (active && !wasActive) root->BringToFront();
+    wasActive = active;
+    const float step = slideDuration > 0.0f ? seconds / slideDuration : 1.0f;
+    slide = std::clamp(slide + (active ? step : -step), 0.0f, 1.0f);
+    root->Object().SetActive(slide > 0.0f || active);
+    // Presses reach the face only while it is entered; on its way out it takes none.
+    root->interactable = active;
+    const float eased = 1.0f - (1.0f - slide) * (1.0f - slide);
+    const float bottom = -height - 40.0f + (height + 52.0f) * eased;
+    root->offsetMin.y = bottom;
+    root->offsetMax.y = bottom + height;
+
+    title->text = face.title;
+    harvestButton->Object().SetActive(face.harvestShown);
+    if (face.harvestShown && shownHarvest != face.harvestImage) {
+        shownHarvest = face.harvestImage;
+        if (!UiIcons::ShowMapArt(*harvestImage, shownHarvest)) harvestImage->texture = UiIcons::Named(shownHarvest);
+        const bool picture = harvestImage->texture != 0;
+        harvestImage->Object().SetActive(picture);
+        harvestLabel->offsetMin.x = picture ? 90.0f : 10.0f;
+    }
+}

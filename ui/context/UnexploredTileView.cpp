@@ -1,0 +1,45 @@
+#include "ui/context/UnexploredTileView.h"
+
+#include "ui/Config.h"
+#include "ui/UiIcons.h"
+#include "ui/context/ContextMenuStyle.h"
+#include "ui/context/PanelUnexploredTile.h"
+#include "ui/shell/ShellArt.h"
+
+using engine::UiSpec;
+namespace Style = ContextMenuStyle;
+
+UiSpec UnexploredTileView::Spec(PanelUnexploredTile& face, std::function<void()> onClose) {
+    return frame.Spec("Unexplored", Height, face, std::move(onClose),
+                      {
+                          UiSpec::Image("PointIcon")
+                              .Box({0.5f, 1}, {72, 72}, {-330, -60})
+                              .Texture(UiIcons::Named(UiIcons::Circle))
+                              .Color({222, 170, 60, 255})
+                              .Bind(pointIcon)
+                              .Child(UiSpec::Text("Mark", "\xE2\x98\x85").Fill().FontSize(44).Bold()),
+                          UiSpec::Text("Points", "")
+                              .Anchors({0, 1}, {1, 1}, {180, -110}, {-40, -10})
+                              .FontSize(46)
+                              .TextColor(Style::TextColor)
+                              .Align(engine::TextAlign::Left)
+                              .Bind(explorePointsText),
+                          UiSpec::Button("ExploreButton", "Explore")
+                              .Box({0.5f, 0}, {480, 130}, {0, 80})
+                              .Texture(UiIcons::Named(UiIcons::Button))
+                              .Slice(ShellArt::RoundedBorders(), 2)
+                              .Color(Config::ButtonGreen())
+                              .FontSize(52)
+                              .Bold()
+                              .OnClick([&face] { face.OnExploreButton(); })
+                              .Bind(exploreButton),
+                      });
+}
+
+void UnexploredTileView::Sync(const PanelUnexploredTile& face, float seconds) {
+    frame.Sync(face, seconds);
+    if (!exploreButton) return;
+    explorePointsText->text = face.explorePointsText;
+    exploreButton->interactable = face.exploreEnabled;
+    exploreButton->color = face.exploreEnabled ? Config::ButtonGreen() : Config::ButtonDisabled();
+}
