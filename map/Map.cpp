@@ -35,7 +35,7 @@ MapTile* Map::Find(GridPos position) {
     return slot < 0 ? nullptr : order[static_cast<std::size_t>(slot)].get();
 }
 
-MapTile* Map::GetMapTile(GridPos position) {
+MapTile* Map::GetOrAdoptTile(GridPos position) {
     if (MapTile* tile = Find(position)) return tile;
     if (presenter == nullptr) return nullptr;
     std::shared_ptr<MapTile> adopted = presenter->EvaluateTile(position);
@@ -43,10 +43,6 @@ MapTile* Map::GetMapTile(GridPos position) {
     SetSlot(position, order.size());
     order.push_back(std::move(adopted));
     return order.back().get();
-}
-
-bool Map::WithinBounds(GridPos p) {
-    return p.x >= MinCoordinate && p.x <= MaxCoordinate && p.y >= MinCoordinate && p.y <= MaxCoordinate;
 }
 
 MapTile* Map::SetTerrainTile(GridPos position, const std::string& type, int elevation) {

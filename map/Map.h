@@ -27,8 +27,19 @@ public:
     static constexpr int MaxCoordinate = 25;
 
     // The tile at the position; when the model has none, a tile the presenter has drawn there is adopted.
-    static MapTile* GetMapTile(GridPos position);
-    static bool WithinBounds(GridPos position);
+    static MapTile* GetMapTile(GridPos position) {
+        // Inline for a tile of the square: generation and exploration ask for every cell and its neighbours.
+        if (position.z == 0 && WithinBounds(position)) {
+            const std::int32_t slot =
+                square[static_cast<std::size_t>((position.y - MinCoordinate) * Side + (position.x - MinCoordinate))];
+            if (slot >= 0) return order[static_cast<std::size_t>(slot)].get();
+            if (presenter == nullptr) return nullptr;
+        }
+        return GetOrAdoptTile(position);
+    }
+    static bool WithinBounds(GridPos p) {
+        return p.x >= MinCoordinate && p.x <= MaxCoordinate && p.y >= MinCoordinate && p.y <= MaxCoordinate;
+    }
     // Creates a tile of a known terrain type inside the map square; none otherwise.
     static MapTile* SetTerrainTile(GridPos position, const std::string& type, int elevation);
     static Vec3 GetWorldPosition(const MapTile& tile);
@@ -72,6 +83,7 @@ public:
     static void SetSceneInitialized(bool value) { sceneInitialized = value; }
 
 private:
+    static MapTile* GetOrAdoptTile(GridPos position);
     static MapTile* Find(GridPos position);
     static void DrawTile(const MapTile& tile, bool withBuilding);
 

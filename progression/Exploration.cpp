@@ -290,7 +290,9 @@ bool Exploration::Searchable(GridPos position) {
 // Both searches keep their queue in a vector read from the front: entries are never taken out, so a position
 // copied from it stays valid while the search appends.
 void Exploration::UpdateUnexploredTiles() {
-    std::vector<GridPos> queue;
+    // Kept between searches: world generation runs several in a row.
+    static std::vector<GridPos> queue;
+    queue.clear();
     queue.reserve(ExploreDistances::Cells);
     PositionMarks visited;
     for (const GridPos& position : fringeTiles) {
@@ -319,7 +321,8 @@ void Exploration::UpdateUnexploredTiles() {
 void Exploration::UpdateUnexploredTiles(GridPos exploredTile) {
     if (!IsExplored(exploredTile)) return;
     UnexploredDistances.erase(exploredTile);
-    std::vector<GridPos> queue;
+    static std::vector<GridPos> queue;
+    queue.clear();
     PositionMarks visited;
     for (const GridPos& q : MapUtility::GetPositionsAdjacent(exploredTile)) {
         if (!Searchable(q)) continue;

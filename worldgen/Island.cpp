@@ -63,11 +63,18 @@ void Island::Generate(const WorldGeneration::WorldGenerator& worldGen) {
 bool Island::Validate(WorldGeneration::IslandGenerator& shape) {
     if (shape.LandMasses() > islandData.MaxLandMasses()) return false;
     if (!isStartingIsland) return true;
+    // Land cells whose whole 5 x 5 block (clipped to the grid) is land.
     std::vector<Cell> candidates;
+    const int w = shape.Width(), h = shape.Height();
     for (const Cell& c : shape.LandCells()) {
-        const auto around = shape.GetCellsInRange(c.x - 2, c.x + 2, c.y - 2, c.y + 2);
-        if (std::all_of(around.begin(), around.end(), [&](const Cell& a) { return shape.IsCellLand(a); }))
-            candidates.push_back(c);
+        bool allLand = true;
+        for (int x = std::max(c.x - 2, 0); allLand && x <= c.x + 2 && x < w; ++x)
+            for (int y = std::max(c.y - 2, 0); y <= c.y + 2 && y < h; ++y)
+                if (!shape.IsCellLand(x, y)) {
+                    allLand = false;
+                    break;
+                }
+        if (allLand) candidates.push_back(c);
     }
     if (candidates.empty()) return false;
     std::size_t chosen = 0;
@@ -80,12 +87,15 @@ bool Island::Validate(WorldGeneration::IslandGenerator& shape) {
 }
 
 void Island::Convert() {
-    std::vector<Cell> land = islandGen->LandCells();
-    // Ascending, then reversed: the order among equal heights is fixed by the stable sort.
-    std::stable_sort(land.begin(), land.end(), [this](const Cell& a, const Cell& b) { return CompareCellHeight(a, b) < 0; });
+    // Ascending, then reversed: the order among equal heights is fixed by the stable sort. Each height is
+    // computed once (CompareCellHeight's values), not in every comparison.
+    std::vector<std::pair<double, Cell>> land;
+    for (const Cell& c : islandGen->LandCells()) land.emplace_back(islandGen->GetNormalizedLandHeight(c), c);
+    std::stable_sort(land.begin(), land.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::reverse(land.begin(), land.end());
     sortedCells.clear();
-    for (const Cell& c : land) sortedCells.push_back(IslandToMapSpace(c));
+    sortedCells.reserve(land.size());
+    for (const auto& [height, c] : land) sortedCells.push_back(IslandToMapSpace(c));
     edgeCells.clear();
     for (const Cell& c : islandGen->EdgeCells()) edgeCells.push_back(IslandToMapSpace(c));
     outlineCells.clear();

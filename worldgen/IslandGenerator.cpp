@@ -34,7 +34,8 @@ std::optional<IslandGenerator::Grid> Wrap(std::vector<std::vector<double>> rows)
 } // namespace
 
 IslandGenerator::IslandGenerator(std::optional<Grid> grid, std::optional<WorldGeneration::TerrainGradient> gradient)
-    : values(Validate(grid)), terrainGradient(gradient ? std::move(*gradient) : WorldGeneration::TerrainGradient()) {}
+    : values(Validate(grid)), terrainGradient(gradient ? std::move(*gradient) : WorldGeneration::TerrainGradient()),
+      minValue(terrainGradient.Min()), maxValue(terrainGradient.Max()) {}
 
 IslandGenerator::IslandGenerator(std::vector<std::vector<double>> rows, WorldGeneration::TerrainGradient gradient)
     : IslandGenerator(Wrap(std::move(rows)), std::optional<WorldGeneration::TerrainGradient>(std::move(gradient))) {}
@@ -54,52 +55,44 @@ void IslandGenerator::SetNormalizedCellValue(int x, int y, double value) {
     values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = value;
 }
 
-double IslandGenerator::MapNormalizedValueToTerrain(double v) const {
-    const double min = terrainGradient.Min(), max = terrainGradient.Max();
-    return min + (max - min) * v;
-}
+double IslandGenerator::MapNormalizedValueToTerrain(double v) const { return minValue + (maxValue - minValue) * v; }
 
-double IslandGenerator::MapTerrainToNormalizedValue(double t) const {
-    const double min = terrainGradient.Min(), max = terrainGradient.Max();
-    return (t - min) / (max - min);
-}
+double IslandGenerator::MapTerrainToNormalizedValue(double t) const { return (t - minValue) / (maxValue - minValue); }
 
 double IslandGenerator::GetCellValue(int x, int y) const { return MapNormalizedValueToTerrain(GetNormalizedCellValue(x, y)); }
 
 void IslandGenerator::SetCellValue(int x, int y, double value) {
     CheckBounds(x, y);
-    const double min = terrainGradient.Min(), max = terrainGradient.Max();
+    const double min = minValue, max = maxValue;
     if (value < min || value > max) throw std::out_of_range(fmt::format("Terrain value must be in range [{0}, {1}]", min, max));
     values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = MapTerrainToNormalizedValue(value);
 }
 
 double IslandGenerator::GetNormalizedWaterDepth(int x, int y) const {
-    const double min = terrainGradient.Min();
     const double height = GetCellValue(x, y);
-    if (min == 0.0) return 0.0;
-    return std::min(height, 0.0) / min;
+    if (minValue == 0.0) return 0.0;
+    return std::min(height, 0.0) / minValue;
 }
 
 double IslandGenerator::GetNormalizedLandHeight(int x, int y) const {
-    const double max = terrainGradient.Max();
     const double height = GetCellValue(x, y);
-    if (max == 0.0) return 0.0;
-    return std::max(height, 0.0) / max;
+    if (maxValue == 0.0) return 0.0;
+    return std::max(height, 0.0) / maxValue;
 }
 
 std::string IslandGenerator::GetTerrainLayer(int x, int y) const { return terrainGradient.ValueToLayerName(GetCellValue(x, y)); }
 
 bool IslandGenerator::IsCellEdge(int x, int y) const {
-    if (!IsCellInBounds(x, y) || !IsCellLand(x, y)) return false;
+    if (!IsCellInBounds(x, y) || !LandAt(x, y)) return false;
     for (const Cell& o : s_AdjacentOffsets)
-        if (IsCellInBounds(x + o.x, y + o.y) && IsCellWater(x + o.x, y + o.y)) return true;
+        if (IsCellInBounds(x + o.x, y + o.y) && WaterAt(x + o.x, y + o.y)) return true;
     return false;
 }
 
 bool IslandGenerator::IsCellOutline(int x, int y) const {
-    if (!IsCellInBounds(x, y) || !IsCellWater(x, y)) return false;
+    if (!IsCellInBounds(x, y) || !WaterAt(x, y)) return false;
     for (const Cell& o : s_AdjacentOffsets)
-        if (IsCellInBounds(x + o.x, y + o.y) && IsCellLand(x + o.x, y + o.y)) return true;
+        if (IsCellInBounds(x + o.x, y + o.y) && LandAt(x + o.x, y + o.y)) return true;
     return false;
 }
 
@@ -115,7 +108,7 @@ std::vector<Cell> IslandGenerator::LandCells() const {
     std::vector<Cell> cells;
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x)
-            if (IsCellLand(x, y)) cells.push_back({x, y});
+            if (LandAt(x, y)) cells.push_back({x, y});
     return cells;
 }
 
@@ -139,10 +132,12 @@ int IslandGenerator::LandMasses() {
     const int w = Width(), h = Height();
     std::vector<char> pending(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
-    for (const Cell& c : LandCells()) pending[at(c.x, c.y)] = 1;
+    const std::vector<Cell> land = LandCells();
+    for (const Cell& c : land) pending[at(c.x, c.y)] = 1;
     int count = 0;
     std::vector<Cell> stack;
-    for (const Cell& start : LandCells()) {
+    // Land masses join across corners too: the 3 x 3 block around a cell, clipped to the grid.
+    for (const Cell& start : land) {
         if (!pending[at(start.x, start.y)]) continue;
         ++count;
         pending[at(start.x, start.y)] = 0;
@@ -150,11 +145,12 @@ int IslandGenerator::LandMasses() {
         while (!stack.empty()) {
             const Cell c = stack.back();
             stack.pop_back();
-            for (const Cell& n : GetCellsInRange(c.x - 1, c.x + 1, c.y - 1, c.y + 1)) {
-                if (!pending[at(n.x, n.y)]) continue;
-                pending[at(n.x, n.y)] = 0;
-                stack.push_back(n);
-            }
+            for (int x = std::max(c.x - 1, 0); x <= c.x + 1 && x < w; ++x)
+                for (int y = std::max(c.y - 1, 0); y <= c.y + 1 && y < h; ++y) {
+                    if (!pending[at(x, y)]) continue;
+                    pending[at(x, y)] = 0;
+                    stack.push_back({x, y});
+                }
         }
     }
     landMasses = count;

@@ -76,9 +76,18 @@ public:
 
 private:
     void CheckBounds(int x, int y) const;
+    // The terrain value of a cell known to be in bounds, as GetCellValue computes it.
+    double ValueAt(int x, int y) const {
+        return minValue + (maxValue - minValue) * values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    }
+    bool LandAt(int x, int y) const { return ValueAt(x, y) > 0.0; }
+    bool WaterAt(int x, int y) const { return ValueAt(x, y) <= 0.0; }
 
     std::vector<std::vector<double>> values;
     WorldGeneration::TerrainGradient terrainGradient;
+    // The gradient's ends, read for every cell (the gradient cannot change once the generator has it).
+    double minValue = 0.0;
+    double maxValue = 0.0;
     int landMasses = -1;
 };
 

@@ -103,8 +103,12 @@ double PerlinNoise::Sample(double x, double y, double z, bool tiled, std::int32_
     }
     const double fx = x - ix, fy = y - iy, fz = z - iz;
     const double u = interpolationFunction(fx), v = interpolationFunction(fy), w = interpolationFunction(fz);
+    // Unchecked: a corner coordinate is at most m + 1 and the table holds values below 256, so no index
+    // passes m + 1 + 255.
+    static_assert(TableLength / 2 + 255 < TableLength);
+    const auto at = [this](std::int32_t i) { return permutationTable[static_cast<std::size_t>(i)]; };
     const auto n = [&](int i, int j, int k) {
-        const auto& g = GetPermutationTableVector(xs[i], ys[j], zs[k]);
+        const auto& g = Vectors()[static_cast<std::size_t>(at(zs[k] + at(ys[j] + at(xs[i]))) % 12)];
         return (g.x * (fx - i) + g.y * (fy - j)) + g.z * (fz - k);
     };
     const double a = Lerp(n(0, 0, 0), n(1, 0, 0), u);

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "economy/NaturalFeaturesData.h"
 #include "map/Map.h"
+#include "map/MapTilesData.h"
 #include "progression/Exploration.h"
 #include "worldgen/Truncate.h"
 
@@ -56,6 +57,11 @@ GridPos World::PlaceClear(double r, double theta) {
 void World::Ocean(GridPos from, GridPos to) {
     std::uint32_t j = 0;
     const auto deposit = NaturalFeaturesData::GetData("ocean deposit");
+    // Tiles made here share the ocean record: comparing it is the type test without a string compare.
+    const auto oceanData = MapTilesData::GetMapTileData("ocean");
+    const auto isOcean = [&](const MapTile& tile) {
+        return (oceanData && tile.GetData() == oceanData) || tile.Type() == "ocean";
+    };
     for (int x = from.x; x <= to.x; ++x) {
         for (int y = from.y; y <= to.y; ++y) {
             const GridPos p{x, y, 0};
@@ -66,7 +72,7 @@ void World::Ocean(GridPos from, GridPos to) {
                 for (int dy = -1; dy <= 1; ++dy) {
                     if (dx == 0 && dy == 0) continue;
                     const MapTile* next = Map::GetMapTile(GridPos{x + dx, y + dy, 0});
-                    if (next != nullptr && next->Type() != "ocean") {
+                    if (next != nullptr && !isOcean(*next)) {
                         openWater = false;
                         break;
                     }
