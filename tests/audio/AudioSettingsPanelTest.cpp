@@ -1,6 +1,8 @@
 // The settings panel's sound controls: the steps it shows for stored preferences (halves to even, in single
 // precision) and the preferences its sliders and toggle set.
 #include "audio/AudioPlayerSettings.h"
+#include "engine/Screen.h"
+#include "engine/Ui.h"
 #include "tests/audio/AudioFixture.h"
 #include "ui/panel_AudioSettings.h"
 
@@ -47,4 +49,27 @@ TEST_F(AudioSettingsPanelTest, RefreshShowsTheSettingsAndTheControlsSetThem) {
     panel.muteToggle.Set(false);
     EXPECT_FALSE(AudioPlayerSettings::IsMuted());
     EXPECT_GT(Parameter("MasterVolume"), -80.0f);
+}
+
+TEST_F(AudioSettingsPanelTest, TheWidgetsShowTheSettingsAndPressesChangeThem) {
+    engine::Screen::SetSize(540, 960);
+    engine::Settings::SetFloat("MusicVolume", 0.35f);
+    Load();
+    panel_AudioSettings& panel = panel_AudioSettings::Build(*engine::SceneLoader::Current(), nullptr);
+    Frames(1); // the panel's first frame connects it
+    panel.Refresh();
+    EXPECT_EQ(panel.musicSliderWidget->Value(), 4.0f);
+    EXPECT_EQ(panel.masterSliderWidget->Value(), 10.0f);
+    EXPECT_FALSE(panel.muteToggleWidget->IsOn());
+
+    ASSERT_TRUE(engine::Ui::Press("AudioSettings/MuteToggle").ok);
+    EXPECT_TRUE(AudioPlayerSettings::IsMuted());
+    EXPECT_EQ(Parameter("MasterVolume"), -80.0f);
+    panel.effectsSliderWidget->SetValue(3.0f); // as a drag to the third step reports it
+    EXPECT_EQ(engine::Settings::GetFloat("EffectsVolume"), 0.3f);
+    // The settings show again as they are now, the toggle without raising a change.
+    panel.Refresh();
+    EXPECT_TRUE(panel.muteToggleWidget->IsOn());
+    EXPECT_EQ(panel.effectsSliderWidget->Value(), 3.0f);
+    EXPECT_TRUE(AudioPlayerSettings::IsMuted());
 }
