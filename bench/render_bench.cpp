@@ -1,10 +1,15 @@
 // Drawing the map: one frame of the whole revealed world offscreen at phone resolution, and the start-up
-// from an empty process state to the first drawn frame (art drawn, world grown, map laid out, frame drawn).
+// from an empty process state to the first drawn frame (art drawn or read, world grown, map laid out, frame drawn).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "assets/ArtAtlas.h"
+#include "assets/ArtCache.h"
 #include "assets/CairoRenderer.h"
 #include "core/Log.h"
 #include "engine/Camera.h"
@@ -18,6 +23,9 @@
 #include "map/Map.h"
 #include "progression/Exploration.h"
 #include "worldgen/World.h"
+#ifdef SKERRY_HAS_SDL
+#include "engine/sdl/SdlBackend.h"
+#endif
 
 namespace {
 
@@ -50,7 +58,7 @@ void BuildWorld(std::uint32_t seed, bool reveal) {
     Map::RenderFinalWorld();
 }
 
-void Frame(CairoRenderer& renderer, Vec2 at, float size) {
+void Frame(engine::Renderer& renderer, Vec2 at, float size) {
     engine::Camera* camera = engine::Camera::Main();
     camera->SetPosition({at.x, at.y, -10.0f});
     camera->orthographicSize = size;
@@ -63,18 +71,21 @@ void Quiet() {
     Log::SetPlatformSink([](std::string_view, bool) {});
 }
 
+void RevealedFrames(benchmark::State& state, engine::Renderer& renderer, float size) {
+    Frame(renderer, {0.0f, -1.5f}, size); // uploads the textures once
+    for (auto _ : state) {
+        Frame(renderer, {0.0f, -1.5f}, size);
+        benchmark::ClobberMemory();
+    }
+}
+
 void RevealedMapFrame(benchmark::State& state) {
     Quiet();
     engine::Screen::SetSize(Width, Height);
     BuildWorld(7, true);
     CairoRenderer renderer(Width, Height);
     renderer.smoothDownscale = state.range(1) != 0;
-    const float size = static_cast<float>(state.range(0));
-    Frame(renderer, {0.0f, -1.5f}, size); // uploads the textures once
-    for (auto _ : state) {
-        Frame(renderer, {0.0f, -1.5f}, size);
-        benchmark::ClobberMemory();
-    }
+    RevealedFrames(state, renderer, static_cast<float>(state.range(0)));
     state.counters["sprites"] = renderer.DrawCalls();
     ClearWorld();
     Log::SetPlatformSink(nullptr);
@@ -82,11 +93,48 @@ void RevealedMapFrame(benchmark::State& state) {
 // Orthographic size (16: the whole map, 5: the default), smooth downscaling on or off.
 BENCHMARK(RevealedMapFrame)->Args({16, 1})->Args({16, 0})->Args({5, 1})->Unit(benchmark::kMillisecond);
 
+#ifdef SKERRY_HAS_SDL
+// The same frames through the renderer the game's screenshot mode uses (SDL's software renderer).
+void RevealedMapFrameScreenshotRenderer(benchmark::State& state) {
+    Quiet();
+    engine::Screen::SetSize(Width, Height);
+    BuildWorld(7, true);
+    auto renderer = engine::sdl::CreateOffscreenRenderer(Width, Height);
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    RevealedFrames(state, *renderer, static_cast<float>(state.range(0)));
+    ClearWorld();
+    Log::SetPlatformSink(nullptr);
+}
+BENCHMARK(RevealedMapFrameScreenshotRenderer)->Arg(16)->Arg(5)->Unit(benchmark::kMillisecond);
+#endif
+
+// From an empty process state to the first drawn frame at the start position: the world grown, the map laid out,
+// its pictures drawn (0: cold, every cache cleared, the terrain fields included) or read from the art cache
+// kept by an earlier start (1), and the frame drawn through the offscreen renderer (which needs every pixel).
 void StartupToFirstFrame(benchmark::State& state) {
     Quiet();
     engine::Screen::SetSize(Width, Height);
+    const bool kept = state.range(0) != 0;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("skerry-bench-art-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    if (kept) {
+        // An earlier start that drew and kept everything the first frame needs.
+        ArtAtlas::ClearAll();
+        ArtCache::Open(folder);
+        CairoRenderer renderer(Width, Height);
+        BuildWorld(7, false);
+        const Vec3 start = engine::TileMap::CellCenter(World::StartPosition());
+        Frame(renderer, {start.x, start.y}, 5.0f);
+        ClearWorld();
+    }
     for (auto _ : state) {
         ArtAtlas::ClearAll();
+        ArtCache::Close();
+        if (kept) ArtCache::Open(folder);
         CairoRenderer renderer(Width, Height);
         renderer.smoothDownscale = false;
         BuildWorld(7, false);
@@ -96,8 +144,10 @@ void StartupToFirstFrame(benchmark::State& state) {
     }
     ClearWorld();
     ArtAtlas::ClearAll();
+    ArtCache::Close();
+    std::filesystem::remove_all(folder);
     Log::SetPlatformSink(nullptr);
 }
-BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartupToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -48,6 +48,12 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
              options.mode = Mode::Screenshot;
              options.screenshotFile = in.Value(f);
          }},
+        {"--bake-art",
+         [&](const std::string& f) {
+             options.mode = Mode::BakeArt;
+             options.bakeFolder = in.Value(f);
+             if (options.bakeFolder.empty()) throw std::invalid_argument(f + " needs a folder name");
+         }},
         {"--frames", [&](const std::string& f) { options.frames = Positive(f, in.Value(f)); }},
         {"--size",
          [&](const std::string& f) {
@@ -99,6 +105,7 @@ std::string GameOptions::Usage() {
            "      [--frames N]          frames to run first (default 120)\n"
            "      [--size WxH]          picture size (default 540x960)\n"
            "  --frames N                (window) close after N frames\n"
+           "  --bake-art DIR            draw every map picture into DIR/art-<version>.pack and stop\n"
            "  --window                  play in a window even with --screenshot, which then saves the\n"
            "                            window's last frame (F12 in the window saves one any time)\n"
            "  --data DIR                designer data folder (default: the source tree's data/)\n"

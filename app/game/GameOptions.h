@@ -8,10 +8,11 @@
 #include "core/LaunchOptions.h"
 
 struct GameOptions {
-    enum class Mode { Window, Headless, Screenshot };
+    enum class Mode { Window, Headless, Screenshot, BakeArt };
     Mode mode = Mode::Window;
     int frames = 0; // 0: the mode's default (window: until closed; headless: 600; screenshot: 120)
     std::filesystem::path screenshotFile;
+    std::filesystem::path bakeFolder; // --bake-art DIR
     int width = 540;
     int height = 960;
     std::optional<std::filesystem::path> designerData; // --data DIR

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameOptions.h"
+#include "assets/ArtAtlas.h"
 #include "assets/ArtCache.h"
 #include "core/DesignerData.h"
 #include "core/LaunchOptions.h"
@@ -37,7 +38,7 @@ void Prepare(const GameOptions& options) {
     engine::RandomSource::SeedFromTime();
     engine::QuitSignals::Install();
     // The map's pictures are drawn once and kept: later starts read only what a frame shows.
-    ArtCache::Open(engine::Platform::PersistentDataPath() / "art");
+    if (options.mode != GameOptions::Mode::BakeArt) ArtCache::Open(engine::Platform::PersistentDataPath() / "art");
 
     LaunchOptions::Current() = options.launch;
     // A new game is a first-time player's start, decided before any scene looks at the store.
@@ -60,6 +61,14 @@ int RunHeadless(const GameOptions& options, engine::Renderer* renderer, int defa
 int Run(const GameOptions& options) {
     Prepare(options);
     switch (options.mode) {
+    case GameOptions::Mode::BakeArt: {
+        // The pack a build can ship (the web build preloads it), in the cache's own format.
+        if (!ArtCache::Open(options.bakeFolder)) return 1;
+        ArtAtlas::Preload();
+        std::printf("%s: %zu pictures\n", ArtCache::PackPath(options.bakeFolder).string().c_str(), ArtCache::Count());
+        ArtCache::Close();
+        return 0;
+    }
     case GameOptions::Mode::Headless: {
         engine::headless::NullRenderer renderer(
             {static_cast<float>(options.width), static_cast<float>(options.height)});
