@@ -15,6 +15,7 @@
 #include "engine/Texture.h"
 #include "input/MapPresentation.h"
 #include "progression/ProgressionScripts.h"
+#include "ui/GameMenus.h"
 #include "ui/NotificationsInterface.h"
 #include "ui/menu_ContextControllerNEW.h"
 #include "ui/menu_ResourceControllerNEW.h"
@@ -65,6 +66,7 @@ void BuildGameScene(engine::Scene& scene) {
 
     scene.CreateObject("ContextMenu", "ContextMenu").AddComponent<menu_ContextControllerNEW>();
     scene.CreateObject("ResourceMenu", "ResourceList").AddComponent<menu_ResourceControllerNEW>();
+    GameMenus::AddTo(scene);
 
     engine::DebugOverlay::SetVisible(engine::Application::IsDevelopmentBuild());
 

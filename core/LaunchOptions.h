@@ -2,16 +2,18 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/Vec.h"
 
 struct LaunchOptions {
-    bool newGame = false;                   // --new-game: start as a first-time player
-    std::optional<std::uint32_t> seed;      // --seed S: the new world's seed instead of a drawn one
-    bool reveal = false;                    // --reveal: every tile explored once the world is made
-    bool hasCamera = false;                 // --camera X Y ZOOM: where the camera starts
+    bool newGame = false;              // --new-game: start as a first-time player
+    std::optional<std::uint32_t> seed; // --seed S: the new world's seed instead of a drawn one
+    bool reveal = false;               // --reveal: every tile explored once the world is made
+    bool hasCamera = false;            // --camera X Y ZOOM: where the camera starts
     Vec2 cameraPosition{};
-    float cameraZoom = 0.0f;                // orthographic size
+    float cameraZoom = 0.0f; // orthographic size
+    std::string openMenu;    // --menu KEY: the menu open from the start (screenshots)
 
     // The options of this process (set by main before the first scene).
     static LaunchOptions& Current() {

@@ -41,13 +41,13 @@ void panel_IncreaseDisplay::UpdateUI() {
     };
     std::string sign = "+";
     if (amount > 0.0001) {
-        differenceDirection = amount < mediumThreshold ? Direction::SmallIncrease
+        differenceDirection = amount < mediumThreshold  ? Direction::SmallIncrease
                               : amount < largeThreshold ? Direction::MediumIncrease
                                                         : Direction::LargeIncrease;
         color = Blend(textLightGreen, textGreen, share(amount));
     } else if (amount < -0.0001) {
         sign = "-";
-        differenceDirection = amount > -mediumThreshold ? Direction::SmallDecrease
+        differenceDirection = amount > -mediumThreshold  ? Direction::SmallDecrease
                               : amount > -largeThreshold ? Direction::MediumDecrease
                                                          : Direction::LargeDecrease;
         color = Blend(textLightRed, textRed, share(-amount));

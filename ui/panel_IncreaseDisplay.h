@@ -7,7 +7,15 @@
 
 class panel_IncreaseDisplay {
 public:
-    enum class Direction { LargeIncrease, MediumIncrease, SmallIncrease, NoGrowth, SmallDecrease, MediumDecrease, LargeDecrease };
+    enum class Direction {
+        LargeIncrease,
+        MediumIncrease,
+        SmallIncrease,
+        NoGrowth,
+        SmallDecrease,
+        MediumDecrease,
+        LargeDecrease
+    };
 
     Stock difference;
     float range = 0.0f;

@@ -2,7 +2,9 @@
 #include "app/console/ConsoleCommands.h"
 #include "app/console/ConsoleSession.h"
 #include "app/console/ConsoleText.h"
+#include "core/SceneController.h"
 #include "economy/ManualHarvest.h"
+#include "engine/ui/UiButton.h"
 #include "map/Map.h"
 #include "progression/Bonuses.h"
 #include "progression/Chests.h"
@@ -16,8 +18,10 @@
 #include "ui/BonusNotification.h"
 #include "ui/ChestOpenController.h"
 #include "ui/ItemPickupAnimationController.h"
-#include "ui/panel_ObjectiveController.h"
 #include "ui/Notifications.h"
+#include "ui/menu_ObjectivesController.h"
+#include "ui/panel_ObjectiveController.h"
+#include "ui/panel_ObjectiveSlot.h"
 
 using namespace ConsoleText;
 
@@ -140,9 +144,19 @@ SKERRY_CONSOLE_COMMAND("claim", "claim SLOT", [](const std::vector<std::string>&
         throw std::invalid_argument(fmt::format("slot {0} has no objective", slot));
     if (!objective->IsComplete()) throw std::invalid_argument(fmt::format("objective {0} is not complete", slot));
     const std::string reward = panel_ObjectiveController::RewardText(objective->Model());
-    panel_ObjectiveController panel(slot);
-    panel.SetObjective(objective);
+    // Through the objectives menu's own panel: opened as its tab opens it, the slot's claim button's action,
+    // then the menu that was open before.
+    menu_ObjectivesController* menu = menu_ObjectivesController::Instance();
+    if (!menu || !menu->objectiveSlots[slot] || !menu->objectiveSlots[slot]->Front())
+        throw std::runtime_error("the objectives menu is missing");
+    Corvex::StateMachine::IState* before =
+        SceneController::MenuState() ? SceneController::MenuState()->Current() : nullptr;
+    if (!menu->Active()) SceneController::TransitionToMenuState(menu);
+    panel_ObjectiveController& panel = *menu->objectiveSlots[slot]->Front();
+    if (panel.Shown() != objective || !panel.claimButton || !panel.claimButton->interactable)
+        throw std::runtime_error(fmt::format("the claim button of slot {0} is not offered", slot));
     panel.OnClaimButtonTouch();
+    if (before != menu) SceneController::TransitionToMenuState(before);
     for (int frame = 0; frame < 600 && !ItemPickupAnimationController::Flights().empty(); ++frame)
         ConsoleSession::Frames(1);
     out << "claimed " << slot << " reward " << reward << "\n";

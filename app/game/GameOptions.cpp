@@ -83,6 +83,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
              options.launch.cameraZoom = Number<float>(f, in.Value(f));
              if (!(options.launch.cameraZoom > 0.0f)) throw std::invalid_argument(f + ": the zoom must be positive");
          }},
+        {"--menu", [&](const std::string& f) { options.launch.openMenu = in.Value(f); }},
         {"--window", [&](const std::string&) { options.window = true; }},
         {"--help", [&](const std::string&) { options.help = true; }},
         {"-h", [&](const std::string&) { options.help = true; }},
@@ -114,5 +115,7 @@ std::string GameOptions::Usage() {
            "  --new-game                start as a first-time player (a new world)\n"
            "  --seed S                  the new world's seed\n"
            "  --reveal                  explore every tile once the world is made\n"
-           "  --camera X Y ZOOM         where the camera starts (world position, orthographic size)\n";
+           "  --camera X Y ZOOM         where the camera starts (world position, orthographic size)\n"
+           "  --menu KEY                open a menu from the start (ExplorationMenu, ResearchMenu,\n"
+           "                            InventoryMenu, ObjectivesMenu, ShopMenu)\n";
 }

@@ -1,0 +1,94 @@
+#include "ui/menus/MenuSheet.h"
+
+#include "ui/Config.h"
+#include "ui/shell/ShellArt.h"
+
+namespace MenuSheet {
+
+using engine::UiSpec;
+
+UiSpec Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
+             std::vector<UiSpec> content) {
+    return UiSpec::Image(name)
+        .Anchors({0, 0}, {1, 0}, {Margin, TabBarHeight}, {-Margin, TabBarHeight + height})
+        .Texture(ShellArt::Rounded())
+        .Slice(ShellArt::RoundedBorders(), 1.0f)
+        .Color(Config::TabSelected())
+        .Raycast()
+        .Child(UiSpec::Text("Title", title)
+                   .Anchors({0, 1}, {1, 1}, {48, -130}, {-160, -20})
+                   .FontSize(60)
+                   .Bold()
+                   .TextColor(Ink)
+                   .Align(engine::TextAlign::Left))
+        .Child(UiSpec::Button("CloseButton", "\u00d7")
+                   .Anchors({1, 1}, {1, 1}, {-140, -140}, {-20, -20})
+                   .Texture(ShellArt::Circle())
+                   .Color(Config::TabDeselected())
+                   .OnClick(std::move(close)))
+        .Child(UiSpec::Group("Content").Anchors({0, 0}, {1, 1}, {32, 32}, {-32, -150}).Children(std::move(content)));
+}
+
+UiSpec Card(const std::string& name) {
+    return UiSpec::Image(name)
+        .Texture(ShellArt::Rounded())
+        .Slice(ShellArt::RoundedBorders(), 1.0f)
+        .Color(engine::Color{255, 255, 255, 235});
+}
+
+UiSpec ActionButton(const std::string& name, const std::string& label) {
+    return UiSpec::Button(name, label)
+        .Texture(ShellArt::Rounded())
+        .Slice(ShellArt::RoundedBorders(), 1.0f)
+        .Color(Config::ButtonGreen())
+        .FontSize(46)
+        .Bold()
+        .TextColor(engine::Color::White());
+}
+
+engine::SceneObject* FindChild(engine::SceneObject& from, std::string_view path) {
+    engine::SceneObject* at = &from;
+    while (at && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        engine::SceneObject* next = nullptr;
+        for (engine::SceneObject* child : at->Children())
+            if (child->name == name) {
+                next = child;
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Vec2 anchorMin,
+                            Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
+    auto& slider = scene.CreateObject(name, "", &parent).AddComponent<engine::UiSlider>();
+    slider.anchorMin = anchorMin;
+    slider.anchorMax = anchorMax;
+    slider.offsetMin = offsetMin;
+    slider.offsetMax = offsetMax;
+    slider.texture = ShellArt::Rounded();
+    slider.slice = ShellArt::RoundedBorders();
+    slider.color = {214, 205, 186, 255};
+    slider.wholeNumbers = true;
+    auto& fill = scene.CreateObject("Fill", "", &slider.Object()).AddComponent<engine::UiImage>();
+    fill.texture = ShellArt::Rounded();
+    fill.slice = ShellArt::RoundedBorders();
+    fill.color = Config::ButtonGreen();
+    slider.fill = &fill;
+    auto& handle = scene.CreateObject("Handle", "", &slider.Object()).AddComponent<engine::UiImage>();
+    handle.texture = ShellArt::Circle();
+    handle.color = engine::Color::White();
+    handle.SetBox({0.0f, 0.5f}, {120.0f, 120.0f});
+    slider.handle = &handle;
+    return slider;
+}
+
+UiSpec Label(const std::string& name, const std::string& text, float size, bool bold) {
+    return UiSpec::Text(name, text).FontSize(size).Bold(bold).TextColor(Ink);
+}
+
+} // namespace MenuSheet

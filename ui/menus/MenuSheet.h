@@ -1,0 +1,36 @@
+// The look shared by the game menus that open from the main tabs: a rounded sheet standing on the tab bar
+// with a title and a close button, cards inside it, and the green action button.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/UiSlider.h"
+#include "engine/ui/UiSpec.h"
+
+namespace MenuSheet {
+
+// Canvas units left free at the bottom of the screen for the main tabs.
+constexpr float TabBarHeight = 250.0f;
+constexpr float Margin = 24.0f;
+inline const engine::Color Ink{40, 46, 56, 255};
+inline const engine::Color SoftInk{92, 98, 110, 255};
+
+// The sheet of `height` units from the tab bar up, named `name`, with `title` and a close button that runs
+// `close`; `content` goes into its "Content" group (inset below the title).
+engine::UiSpec Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
+                     std::vector<engine::UiSpec> content);
+// A lighter rounded card (rows, entries).
+engine::UiSpec Card(const std::string& name);
+// The rounded action button in the designer's green (or `color`), with a bold label.
+engine::UiSpec ActionButton(const std::string& name, const std::string& label);
+// A descendant of `from` by its names below it, "Content/Row" (none when missing).
+engine::SceneObject* FindChild(engine::SceneObject& from, std::string_view path);
+// A whole-number slider with its fill and round handle, placed by anchors and offsets under `parent`.
+engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Vec2 anchorMin,
+                            Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax);
+// A line of text in the sheet's ink.
+engine::UiSpec Label(const std::string& name, const std::string& text, float size, bool bold = false);
+
+} // namespace MenuSheet
