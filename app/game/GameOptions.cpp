@@ -1,5 +1,6 @@
 #include "GameOptions.h"
 
+#include <array>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -85,6 +86,25 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
          }},
         {"--menu", [&](const std::string& f) { options.launch.openMenu = in.Value(f); }},
         {"--window", [&](const std::string&) { options.window = true; }},
+        {"--ui-gallery", [&](const std::string&) { options.uiGallery = true; }},
+        {"--ui-art-sheet", [&](const std::string& f) { options.artSheetFile = in.Value(f); }},
+        {"--safe-area",
+         [&](const std::string& f) {
+             // Insets from the left, top, right and bottom edges, in pixels.
+             const std::string& text = in.Value(f);
+             std::array<int, 4> insets{};
+             std::size_t start = 0;
+             for (int i = 0; i < 4; ++i) {
+                 const std::size_t comma = text.find(',', start);
+                 if ((comma == std::string::npos) != (i == 3))
+                     throw std::invalid_argument(f + " takes LEFT,TOP,RIGHT,BOTTOM, e.g. 0,80,0,40");
+                 insets[static_cast<std::size_t>(i)] =
+                     Number<int>(f, text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+                 if (insets[static_cast<std::size_t>(i)] < 0) throw std::invalid_argument(f + " insets must not be negative");
+                 start = comma + 1;
+             }
+             options.safeArea = insets;
+         }},
         {"--help", [&](const std::string&) { options.help = true; }},
         {"-h", [&](const std::string&) { options.help = true; }},
     };
@@ -95,6 +115,11 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
         found->second(flag);
     }
     if (options.window) options.mode = Mode::Window;
+    if (options.safeArea) {
+        const auto& s = *options.safeArea;
+        if (s[0] + s[2] >= options.width || s[1] + s[3] >= options.height)
+            throw std::invalid_argument("--safe-area leaves no screen");
+    }
     return options;
 }
 
@@ -117,5 +142,9 @@ std::string GameOptions::Usage() {
            "  --reveal                  explore every tile once the world is made\n"
            "  --camera X Y ZOOM         where the camera starts (world position, orthographic size)\n"
            "  --menu KEY                open a menu from the start (ExplorationMenu, ResearchMenu,\n"
-           "                            InventoryMenu, ObjectivesMenu, ShopMenu)\n";
+           "                            InventoryMenu, ObjectivesMenu, ShopMenu)\n"
+
+           "  --ui-gallery              the interface gallery instead of the game (with --screenshot or in a window)\n"
+           "  --ui-art-sheet FILE       write every interface picture on one contact sheet (PNG) and stop\n"
+           "  --safe-area L,T,R,B       pixels at the screen's edges covered by notches and bars\n";
 }

@@ -1,5 +1,6 @@
 // The skerry command line: what to run (window, headless, screenshot) and the launch options of the game.
 #pragma once
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct GameOptions {
     std::optional<std::filesystem::path> dataDir;      // --data-dir DIR
     std::optional<std::filesystem::path> font;         // --font FILE
     LaunchOptions launch;
+    std::filesystem::path artSheetFile; // --ui-art-sheet FILE
+    bool uiGallery = false; // --ui-gallery: the interface gallery instead of the game
+    std::optional<std::array<int, 4>> safeArea; // --safe-area L,T,R,B: insets in pixels
     bool window = false; // --window: play in a window even with --screenshot (then saved from the window)
     bool help = false;
 

@@ -6,7 +6,9 @@
 
 #include "GameOptions.h"
 #include "assets/ArtAtlas.h"
+#include "ui/UiGallery.h"
 #include "assets/ArtCache.h"
+#include "assets/UiArt.h"
 #include "core/DesignerData.h"
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
@@ -17,6 +19,7 @@
 #include "engine/RandomSource.h"
 #include "engine/Redraw.h"
 #include "engine/SceneLoader.h"
+#include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/NullRenderer.h"
@@ -44,7 +47,16 @@ void Prepare(const GameOptions& options) {
     // A new game is a first-time player's start, decided before any scene looks at the store.
     if (options.launch.newGame) engine::Settings::SetInt("FirstTimePlayer", 1);
 
-    Scenes::RegisterGame();
+    if (options.safeArea) {
+        const auto& [left, top, right, bottom] = *options.safeArea;
+        engine::Screen::SetSafeArea({static_cast<float>(left), static_cast<float>(bottom),
+                                     static_cast<float>(options.width - left - right),
+                                     static_cast<float>(options.height - top - bottom)});
+    }
+    if (options.uiGallery)
+        UiGallery::Register();
+    else
+        Scenes::RegisterGame();
 }
 
 int RunHeadless(const GameOptions& options, engine::Renderer* renderer, int defaultFrames) {
@@ -60,6 +72,16 @@ int RunHeadless(const GameOptions& options, engine::Renderer* renderer, int defa
 
 int Run(const GameOptions& options) {
     Prepare(options);
+    if (!options.artSheetFile.empty()) {
+        // The art at the reference density, one picture per cell with its name.
+        engine::Screen::SetSize(1080, 1920);
+        if (!UiArt::WriteContactSheet(options.artSheetFile.string())) {
+            Log::PrintError("(Skerry.ArtSheet) Could not write {0}", options.artSheetFile.string());
+            return 1;
+        }
+        Log::Print("(Skerry.ArtSheet) Wrote {0}", options.artSheetFile.string());
+        return 0;
+    }
     switch (options.mode) {
     case GameOptions::Mode::BakeArt: {
         // The pack a build can ship (the web build preloads it), in the cache's own format.

@@ -19,6 +19,7 @@ void UiText::Wrap(UiLayoutContext& layout, float pixelSize, float pixelWidth) {
         return;
     ++wraps;
     wrappedText = text;
+    textHash = UiHash{}.Add(std::string_view(text)).value;
     wrappedSize = pixelSize;
     wrappedWidth = pixelWidth;
     wrappedBold = bold;
@@ -92,7 +93,8 @@ void UiText::Draw(UiDrawContext& draw, const UiNode& node) {
 
 std::size_t UiText::LookKey() const {
     UiHash h;
-    h.Add(std::string_view(text)).Add(fontSize).Add(color).Add(align).Add(verticalAlign).Add(bold).Add(wrap);
+    // The text as laid out this frame (its hash is kept with the wrapped lines).
+    h.Add(textHash).Add(fontSize).Add(color).Add(align).Add(verticalAlign).Add(bold).Add(wrap);
     h.Add(lineSpacing).Add(keepLastLines).Add(bestFit).Add(minFontSize).Add(maxFontSize);
     return h.value;
 }

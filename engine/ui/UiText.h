@@ -54,6 +54,7 @@ private:
     int wraps = 0;
     // The cache key.
     std::string wrappedText;
+    std::size_t textHash = 0;
     float wrappedSize = -1.0f;
     float wrappedWidth = -1.0f;
     bool wrappedBold = false;
