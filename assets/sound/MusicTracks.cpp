@@ -172,7 +172,10 @@ std::shared_ptr<const engine::AudioClip> Compose(const Style& style) {
         const int slots = style.leadEighths ? 8 : 4;
         for (int slot = 0; slot < slots; ++slot) {
             if (c.Random01() >= style.leadChance) continue;
-            const int step = static_cast<int>(std::lround(c.Random01() * 4.0f)) - 2;
+            // A step of one or two up or down, turned back at the ends of the range (no note repeats).
+            int step = static_cast<int>(std::lround(c.Random01() * 3.0f)) - 2;
+            if (step >= 0) ++step;
+            if (leadIndex + step > style.leadHigh || leadIndex + step < style.leadLow) step = -step;
             leadIndex = std::clamp(leadIndex + step, style.leadLow, style.leadHigh);
             const double beat = barBeat + (style.leadEighths ? 0.5 * slot : 1.0 * slot);
             c.Add(style.lead, Pentatonic[leadIndex], beat, style.leadGain * (0.8f + 0.2f * c.Random01()),
