@@ -17,6 +17,7 @@
 #include "progression/ProgressionScripts.h"
 #include "ui/GameMenus.h"
 #include "ui/NotificationsInterface.h"
+#include "ui/shell/InterfaceShell.h"
 #include "ui/menu_ContextControllerNEW.h"
 #include "ui/menu_ResourceControllerNEW.h"
 
@@ -68,7 +69,7 @@ void BuildGameScene(engine::Scene& scene) {
     scene.CreateObject("ResourceMenu", "ResourceList").AddComponent<menu_ResourceControllerNEW>();
     GameMenus::AddTo(scene);
 
-    engine::DebugOverlay::SetVisible(engine::Application::IsDevelopmentBuild());
+    engine::DebugOverlay::SetVisible(engine::Application::IsDevelopmentBuild() && launch.developerOverlay);
 
     for (const Part& part : Parts()) part(scene);
 }
@@ -86,6 +87,7 @@ void RegisterGame() {
     RegisterAll();
     MapPresentation::Register();
     ProgressionScripts::Register();
+    InterfaceShell::Register();
     AudioScene::Register();
 }
 

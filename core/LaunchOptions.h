@@ -14,6 +14,9 @@ struct LaunchOptions {
     Vec2 cameraPosition{};
     float cameraZoom = 0.0f; // orthographic size
     std::string openMenu;    // --menu KEY: the menu open from the start (screenshots)
+    // The developer overlay (log lines, frame rate) from the start: the console and the tests keep it; the game
+    // shows it with --dev (F3 toggles it in the window).
+    bool developerOverlay = true;
 
     // The options of this process (set by main before the first scene).
     static LaunchOptions& Current() {

@@ -9,6 +9,7 @@
 void ChestOpenController::StartAnimation(ChestLevel chestLevel, const Reward& reward,
                                          std::function<void()> acceptCallback) {
     shown = true;
+    ++openings;
     level = chestLevel;
     callback = std::move(acceptCallback);
     acceptInteractable = true;

@@ -15,6 +15,9 @@ class ChestOpenController {
     static void ClearAll();
 
     static bool Shown() { return shown; }
+    // How many openings have started (the panel starts its animation on each new one).
+    static int Openings() { return openings; }
+    static bool AcceptInteractable() { return acceptInteractable; }
     static ChestLevel Level() { return level; }
     // The reward's text: the bonus item's name or "{0} Explore Points"; empty for resources, which show their
     // stock.
@@ -23,6 +26,7 @@ class ChestOpenController {
 
   private:
     static inline bool shown = false;
+    static inline int openings = 0;
     static inline bool acceptInteractable = false;
     static inline ChestLevel level = ChestLevel::Wood;
     static inline std::string explorePointText;

@@ -110,10 +110,7 @@ ConfigController* ConfigController::Instance() {
     return instance;
 }
 
-void ConfigController::OnCreate() {
-    records = Table();
-    instance = this;
-}
+void ConfigController::OnCreate() { instance = this; }
 
 void ConfigController::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -5,6 +5,13 @@
 #include "progression/WinGameHandler.h"
 #include "ui/Notifications.h"
 
+SettingsNotification::SettingsNotification() {
+    restartNotification.title = "Start a new game?";
+    restartNotification.message = "Your island and everything on it will be lost.";
+    restartNotification.acceptLabel = "Restart";
+    restartNotification.cancelLabel = "Cancel";
+}
+
 bool SettingsNotification::DisplaySettings() {
     if (active) return false;
     Display();

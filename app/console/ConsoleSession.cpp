@@ -23,7 +23,13 @@
 #include "engine/RandomSource.h"
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
+#include "engine/Redraw.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/Screen.h"
 #include "engine/headless/HeadlessLoop.h"
+#ifdef SKERRY_HAS_SDL
+#include "engine/sdl/SdlBackend.h"
+#endif
 #include "map/Map.h"
 #include "persistence/Game.h"
 #include "persistence/IdleTime.h"
@@ -152,10 +158,64 @@ void ConsoleSession::EndApp() {
 // Everything a fresh process starts without: the model classes, the session flags and the engine's frame state.
 void ConsoleSession::ClearProcess() { StateResets::ResetProcess(); }
 
+void ConsoleSession::SetScreen(int width, int height) {
+    screenWidth = width;
+    screenHeight = height;
+    ApplyScreen();
+}
+
+void ConsoleSession::SetSafeAreaInsets(float left, float top, float right, float bottom) {
+    insets[0] = left;
+    insets[1] = top;
+    insets[2] = right;
+    insets[3] = bottom;
+    hasInsets = true;
+    ApplyScreen();
+}
+
+void ConsoleSession::ApplyScreen() {
+    engine::Screen::SetSize(screenWidth, screenHeight);
+    if (!hasInsets) {
+        engine::Screen::ClearSafeArea();
+        return;
+    }
+    engine::Screen::SetSafeArea({insets[0], insets[3], static_cast<float>(screenWidth) - insets[0] - insets[2],
+                                 static_cast<float>(screenHeight) - insets[1] - insets[3]});
+}
+
+bool ConsoleSession::Shot(const std::filesystem::path& file) {
+#ifdef SKERRY_HAS_SDL
+    auto renderer = engine::sdl::CreateOffscreenRenderer(screenWidth, screenHeight);
+    if (!renderer) return false;
+    // One frame of no time, drawn whatever changed.
+    engine::headless::HeadlessLoop loop(0.0f, renderer.get());
+    ApplyScreen();
+    engine::Redraw::Request();
+    loop.Step();
+    const bool saved = renderer->SavePng(file);
+    engine::Application::SetRenderer(nullptr);
+    return saved;
+#else
+    (void)file;
+    return false;
+#endif
+}
+
+void ConsoleSession::PressWhenReady(const std::string& path, int maxFrames) {
+    engine::UiPressResult result = engine::Ui::Press(path);
+    for (int frame = 0; !result && frame < maxFrames; ++frame) {
+        Frames(1);
+        result = engine::Ui::Press(path);
+    }
+    if (!result) throw std::runtime_error("cannot tap " + path + ": " + result.reason);
+}
+
 void ConsoleSession::Step(float frameSeconds) {
     engine::Clock::Advance(ClockSpan(frameSeconds));
     // A loop of this frame's length; it holds no state the console needs between frames (no scripted touches).
+    // Nothing is drawn; the interface is laid out on the console's screen.
     engine::headless::HeadlessLoop loop(frameSeconds);
+    ApplyScreen();
     loop.Step();
     if (SceneController::SceneInitialized()) gameSeconds += frameSeconds;
 }

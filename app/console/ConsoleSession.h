@@ -48,6 +48,17 @@ public:
     // Throws a readable error unless the app runs and has reached its first frame.
     static void RequireGame();
 
+    // The screen the interface is laid out on (--size; 540 x 960 by default) and its safe area, as insets in
+    // pixels from the left, top, right and bottom edges (--safe-area).
+    static void SetScreen(int width, int height);
+    static void SetSafeAreaInsets(float left, float top, float right, float bottom);
+    // Draws the current frame through the software renderer and writes it as a PNG; false when this build has
+    // no renderer or the file cannot be written.
+    static bool Shot(const std::filesystem::path& file);
+    // Presses the widget as a finger would, running frames until it can be pressed (a panel still growing
+    // in); throws why it could not be pressed after `maxFrames`.
+    static void PressWhenReady(const std::string& path, int maxFrames = 120);
+
 private:
     static void StartApp();
     static void EndApp();
@@ -59,4 +70,9 @@ private:
     static inline bool ownsFolder = false;
     static inline std::ostream* output = nullptr;
     static inline double gameSeconds = 0.0;
+    static inline int screenWidth = 540;
+    static inline int screenHeight = 960;
+    static inline bool hasInsets = false;
+    static inline float insets[4] = {0, 0, 0, 0};
+    static void ApplyScreen();
 };

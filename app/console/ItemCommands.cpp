@@ -71,9 +71,9 @@ std::string RewardText(const Reward& reward) {
     return "nothing";
 }
 
-// Through the messages the inventory opens, answered as the player answers them: a chest is opened at once and
-// its reward accepted when the opening lets the accept button be touched; a bonus goes to the chosen resource
-// where its button can be touched; a map is used.
+// Through the messages the inventory opens, answered by pressing their buttons as the player does: a chest's
+// offer opened and its reward collected once the opening lets the button be pressed; a bonus's resource button
+// where it can be pressed; a consumable's use button.
 SKERRY_CONSOLE_COMMAND("use", "use ITEM [RESOURCE]", [](const std::vector<std::string>& args, std::ostream& out) {
     ExpectCount(args, 1, 2, "use ITEM [RESOURCE]");
     ConsoleSession::RequireGame();
@@ -86,12 +86,9 @@ SKERRY_CONSOLE_COMMAND("use", "use ITEM [RESOURCE]", [](const std::vector<std::s
         if (args.size() != 1) throw std::invalid_argument("usage: use CHEST");
         if (Chests::UsingChest()) throw std::invalid_argument("a chest is being opened already");
         Chests::Use(type);
-        Chests::UnlockChest();
+        ConsoleSession::PressWhenReady("Notifications/Treasure/Box/OpenButton");
         const std::optional<Reward> reward = Chests::ChestReward();
-        for (int frame = 0; frame < 600 && Chests::UsingChest(); ++frame) {
-            ChestOpenController::AcceptButtonTouch();
-            if (Chests::UsingChest()) ConsoleSession::Frames(1);
-        }
+        ConsoleSession::PressWhenReady("ChestOpen/Panel/Box/AcceptButton");
         if (Chests::UsingChest()) throw std::runtime_error("the chest's reward could not be accepted");
         out << "opened " << args[0] << (reward ? " reward " + RewardText(*reward) : std::string(" no reward")) << "\n";
         return 0;
@@ -101,10 +98,9 @@ SKERRY_CONSOLE_COMMAND("use", "use ITEM [RESOURCE]", [](const std::vector<std::s
         const std::string resource = TypeFromCommand(args[1]);
         if (!Bonuses::CanApplyTo(resource, type))
             throw std::invalid_argument(args[0] + " cannot be given to " + args[1]);
-        BonusNotification* message = Notifications::DisplayNotificationBonus(item);
-        if (!message) throw std::runtime_error("the bonus message did not open");
         Bonuses::Use(type);
-        message->OnResourceSelect(resource);
+        if (!Notifications::Bonus().Active()) throw std::runtime_error("the bonus message did not open");
+        ConsoleSession::PressWhenReady("Notifications/Bonus/Box/Resource_" + resource);
         out << "used " << args[0] << " on " << args[1] << "\n";
         return 0;
     }
@@ -113,7 +109,7 @@ SKERRY_CONSOLE_COMMAND("use", "use ITEM [RESOURCE]", [](const std::vector<std::s
         const int before = Inventory::GetCount(type);
         Items::Select(type);
         if (Items::SelectedItem() != item) throw std::invalid_argument(args[0] + " cannot be used");
-        Notifications::BasicItem().UseButtonTouch();
+        ConsoleSession::PressWhenReady("Notifications/BasicItem/Box/UseButton");
         out << "used " << args[0] << (Inventory::GetCount(type) < before ? "" : " (given back)") << "\n";
         return 0;
     }

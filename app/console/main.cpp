@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -27,7 +28,8 @@ std::vector<std::string> Tokens(const std::string& line) {
 }
 
 const char* UsageText() {
-    return "usage: skerry-console [--data DIR] [--data-dir DIR] [--script FILE] [--strict]\n"
+    return "usage: skerry-console [--data DIR] [--data-dir DIR] [--script FILE] [--strict] [--size WxH]\n"
+           "                      [--safe-area L,T,R,B]\n"
            "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--until TEXT] [--trace]\n"
            "                      [--data DIR] [--data-dir DIR]\n";
 }
@@ -36,6 +38,10 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::string script;
     bool strict = false;
+    int width = 540;
+    int height = 960;
+    bool hasInsets = false;
+    float insets[4] = {0, 0, 0, 0};
     bool autoplay = false;
     Autoplay::Settings play;
 };
@@ -57,6 +63,23 @@ Options Parse(int argc, char** argv) {
             options.script = value(i, arg);
         else if (arg == "--strict")
             options.strict = true;
+        else if (arg == "--size") {
+            const std::string size = value(i, arg);
+            const auto x = size.find('x');
+            if (x == std::string::npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT, e.g. 540x960");
+            options.width = ConsoleText::ParseInt<int>(size.substr(0, x), "--size width");
+            options.height = ConsoleText::ParseInt<int>(size.substr(x + 1), "--size height");
+            if (options.width <= 0 || options.height <= 0 || options.width > 8192 || options.height > 8192)
+                throw std::invalid_argument("--size must be between 1x1 and 8192x8192");
+        } else if (arg == "--safe-area") {
+            // Insets in pixels from the left, top, right and bottom edges.
+            std::string text = value(i, arg);
+            std::replace(text.begin(), text.end(), ',', ' ');
+            std::istringstream in(text);
+            for (float& inset : options.insets)
+                if (!(in >> inset) || inset < 0) throw std::invalid_argument("--safe-area takes L,T,R,B in pixels");
+            options.hasInsets = true;
+        }
         else if (arg == "--autoplay")
             options.autoplay = true;
         else if (arg == "--seed")
@@ -142,6 +165,9 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         ConsoleSession::Prepare(options.dataDir);
+        ConsoleSession::SetScreen(options.width, options.height);
+        if (options.hasInsets)
+            ConsoleSession::SetSafeAreaInsets(options.insets[0], options.insets[1], options.insets[2], options.insets[3]);
         if (options.autoplay) {
             std::ostringstream out;
             ConsoleSession::SetOutput(&out);

@@ -40,6 +40,8 @@ int Positive(const std::string& flag, const std::string& text) {
 
 GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
     GameOptions options;
+    // The player's game starts without the developer overlay.
+    options.launch.developerOverlay = false;
     Reader in(arguments);
     // One entry per flag, so new flags are one line each.
     const std::map<std::string, std::function<void(const std::string&)>> flags = {
@@ -105,6 +107,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
              }
              options.safeArea = insets;
          }},
+        {"--dev", [&](const std::string&) { options.launch.developerOverlay = true; }},
         {"--help", [&](const std::string&) { options.help = true; }},
         {"-h", [&](const std::string&) { options.help = true; }},
     };
@@ -146,5 +149,6 @@ std::string GameOptions::Usage() {
 
            "  --ui-gallery              the interface gallery instead of the game (with --screenshot or in a window)\n"
            "  --ui-art-sheet FILE       write every interface picture on one contact sheet (PNG) and stop\n"
-           "  --safe-area L,T,R,B       pixels at the screen's edges covered by notches and bars\n";
+           "  --safe-area L,T,R,B       pixels at the screen's edges covered by notches and bars\n"
+           "  --dev                     show the developer overlay (log lines, frame rate); F3 toggles it\n";
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/Application.h"
+#include "engine/DebugOverlay.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Redraw.h"
@@ -150,6 +151,10 @@ private:
         }
         case SDL_KEYDOWN:
             if (!e.key.repeat) keysDown.emplace_back(SDL_GetKeyName(e.key.keysym.sym));
+            if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+                DebugOverlay::SetVisible(!DebugOverlay::Visible());
+                Redraw::Request();
+            }
             if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
                 const auto name = fmt::format("screenshot-{0}.png", SDL_GetTicks64());
                 renderer.RequestCapture(Platform::PersistentDataPath() / name);

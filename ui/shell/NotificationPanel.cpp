@@ -14,6 +14,12 @@ void NotificationPanel::OnDestroy() {
     if (notification) notification->Detach(this);
 }
 
+void NotificationPanel::LateUpdate() {
+    if (!notification || !notification->Visible()) return;
+    if (everyFrame) everyFrame();
+    Refresh();
+}
+
 void NotificationPanel::ShowPanel(bool shown) {
     if (shown) Refresh();
     if (panel) panel->SetActive(shown);

@@ -25,9 +25,12 @@ public:
     engine::UiImage* blocker = nullptr;
     engine::UiElement* box = nullptr;
     std::function<void()> refresh;
+    // Per-frame work of the kind's panel (after the frame's updates), while its notification shows.
+    std::function<void()> everyFrame;
 
     void OnCreate() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void ShowPanel(bool shown) override;
     void SizePanel(float v) override;
     void Refresh();

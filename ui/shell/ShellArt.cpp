@@ -45,7 +45,7 @@ engine::UiBorders RoundedBorders() { return {Corner + 4, Corner + 4, Corner + 4,
 engine::TextureId Shadow() {
     static engine::TextureId id = 0;
     return Cached(id, [] {
-        return Draw(160, Corner + ShadowSpread, [](float d) {
+        return Draw(200, Corner + ShadowSpread, [](float d) {
             const float t = std::clamp(-d / ShadowSpread, 0.0f, 1.0f);
             return 0.45f * t * t * (3.0f - 2.0f * t);
         });

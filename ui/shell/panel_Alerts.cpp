@@ -52,7 +52,8 @@ void panel_Alerts::SetAlertAmount(std::int32_t n) {
     alertsValue = n;
     if (alertPanel) {
         alertPanel->Object().SetActive(n > 0);
-        alertPanel->texture = InterfaceArt::Texture(PictureFor(n));
+        // The count's picture where there is art for it; else the badge keeps its shape and shows the text.
+        if (const engine::TextureId picture = InterfaceArt::Texture(PictureFor(n))) alertPanel->texture = picture;
     }
     if (countText) countText->text = TextFor(n);
     StartPop();

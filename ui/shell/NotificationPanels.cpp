@@ -1,0 +1,505 @@
+// The panels of the notification kinds, each a message box over a blocker under the "Notifications" root:
+// Notifications/<Kind>/Box/<widget>. Each panel's refresh writes the kind's state into its widgets.
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/BuildingsData.h"
+#include "economy/Resource.h"
+#include "economy/ResourcesData.h"
+#include "engine/Scene.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiText.h"
+#include "progression/ItemData.h"
+#include "ui/BasicItemNotification.h"
+#include "ui/BonusNotification.h"
+#include "ui/Config.h"
+#include "ui/LoadingFailureNotification.h"
+#include "ui/NewBuildingNotification.h"
+#include "ui/Notifications.h"
+#include "ui/RatingNotification.h"
+#include "ui/ResourceDetailsNotification.h"
+#include "ui/SettingsNotification.h"
+#include "ui/TreasureNotification.h"
+#include "ui/TutorialNotification.h"
+#include "ui/WelcomeNotification.h"
+#include "ui/WinningNotification.h"
+#include "ui/shell/InterfaceArt.h"
+#include "ui/shell/InterfaceShell.h"
+#include "ui/shell/NotificationPanel.h"
+#include "ui/shell/ShellArt.h"
+#include "ui/shell/ShellLook.h"
+
+namespace InterfaceShell {
+
+namespace {
+using engine::UiButton;
+using engine::UiImage;
+using engine::UiSpec;
+using engine::UiText;
+
+// Builds a kind's blocker with its box under the root and attaches the kind's panel component.
+NotificationPanel& AddPanel(engine::Scene& scene, engine::SceneObject& root, Notification& kind, UiSpec blocker) {
+    engine::SceneObject& panel = blocker.Build(scene, &root);
+    auto& component = root.AddComponent<NotificationPanel>();
+    component.notification = &kind;
+    component.panel = &panel;
+    for (engine::SceneObject* child : panel.Children())
+        if (child->name == "Box") component.box = child->GetComponent<engine::UiElement>();
+    return component;
+}
+
+// A picture of an item, resource or building by its art name: the art when there is some, else a rounded
+// tile in the colour.
+UiSpec Picture(const char* name, Vec2 size, Vec2 centre) {
+    return UiSpec::Image(name)
+        .Box({0.5f, 0.5f}, size, centre)
+        .Texture(ShellArt::Rounded())
+        .Slice(ShellArt::RoundedBorders())
+        .PreserveAspect()
+        .Color(ShellLook::PaperShade);
+}
+
+void ShowPicture(UiImage* image, const std::string& artName, engine::Color fallback) {
+    if (!image) return;
+    const engine::TextureId art = InterfaceArt::Texture(artName);
+    image->texture = art ? art : ShellArt::Rounded();
+    image->slice = art ? engine::UiBorders{} : ShellArt::RoundedBorders();
+    image->color = art ? engine::Color::White() : fallback;
+}
+
+engine::Color LevelColor(int level) {
+    switch (level) {
+    case 1: return Config::ButtonBronze();
+    case 2: return Config::ButtonSilver();
+    case 3: return Config::ButtonGold();
+    default: return {176, 132, 88, 255};
+    }
+}
+
+void SetInteractable(UiButton* button, bool on) {
+    if (button) button->interactable = on;
+}
+
+// ------------------------------------------------------------------------------------------------------------
+void Treasure(engine::Scene& scene, engine::SceneObject& root) {
+    struct W {
+        UiText* title = nullptr;
+        UiImage* chest = nullptr;
+        UiButton* open = nullptr;
+        UiButton* later = nullptr;
+    };
+    auto w = std::make_shared<W>();
+    TreasureNotification& n = Notifications::Treasure();
+    auto& panel = AddPanel(
+        scene, root, n,
+        ShellLook::Blocker("Treasure")
+            .Child(ShellLook::MessageBox({880, 860})
+                       .Child(ShellLook::Title("Chest", 880).Bind(w->title))
+                       .Child(Picture("Chest", {300, 300}, {0, 110}).Bind(w->chest))
+                       .Child(ShellLook::Message("Message", "Open it now, or keep it for later?", {760, 120}, -130))
+                       .Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Later, 0.27f, 56,
+                                                      [&n] { n.LaterButtonTouch(); })
+                                  .Bind(w->later))
+                       .Child(ShellLook::ActionButton("OpenButton", "Open", Config::ButtonGreen(), 0.73f, 56, [&n] {
+                                  n.OpenNowButtonTouch();
+                              }).Bind(w->open))));
+    panel.refresh = [w, &n] {
+        int level = 0;
+        for (int l = 0; l < 4; ++l)
+            if (n.chestName ==
+                std::vector<std::string>{"Wooden Chest", "Bronze Chest", "Silver Chest", "Gold Chest"}[l])
+                level = l;
+        if (w->title) w->title->text = n.chestName;
+        const std::string art[] = {Config::ChestWooden(), Config::ChestBronze(), Config::ChestSilver(),
+                                   Config::ChestGold()};
+        ShowPicture(w->chest, art[level], LevelColor(level));
+        SetInteractable(w->open, n.buttonsInteractable);
+        SetInteractable(w->later, n.buttonsInteractable);
+    };
+}
+
+void BasicItem(engine::Scene& scene, engine::SceneObject& root) {
+    struct W {
+        UiText* title = nullptr;
+        UiImage* face = nullptr;
+        UiImage* icon = nullptr;
+        UiButton* use = nullptr;
+        UiButton* later = nullptr;
+    };
+    auto w = std::make_shared<W>();
+    BasicItemNotification& n = Notifications::BasicItem();
+    auto& panel = AddPanel(
+        scene, root, n,
+        ShellLook::Blocker("BasicItem")
+            .Child(ShellLook::MessageBox({880, 820})
+                       .Child(ShellLook::Title("Item", 880).Bind(w->title))
+                       .Child(Picture("Icon", {260, 260}, {0, 100}).Bind(w->icon))
+                       .Child(ShellLook::Message("Message", "Use it now, or keep it for later?", {760, 110}, -120))
+                       .Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Later, 0.27f, 56,
+                                                      [&n] { n.LaterButtonTouch(); })
+                                  .Bind(w->later))
+                       .Child(ShellLook::ActionButton("UseButton", "Use", Config::ButtonGreen(), 0.73f, 56, [&n] {
+                                  n.UseButtonTouch();
+                              }).Bind(w->use))));
+    panel.refresh = [w, &n] {
+        if (!n.item) return;
+        if (w->title) w->title->text = n.item->Name();
+        ShowPicture(w->icon, n.item->Icon(), LevelColor(n.item->FrequencyInt()));
+        const engine::Color colours[] = {Config::ButtonGreen(), Config::ButtonBronze(), Config::ButtonSilver(),
+                                         Config::ButtonGold()};
+        const int f = n.item->FrequencyInt();
+        if (w->use && f >= 0 && f <= 3) w->use->color = colours[f];
+        SetInteractable(w->use, n.useInteractable);
+        SetInteractable(w->later, n.laterInteractable);
+    };
+}
+
+void Bonus(engine::Scene& scene, engine::SceneObject& root) {
+    BonusNotification& n = Notifications::Bonus();
+    struct W {
+        UiText* title = nullptr;
+        std::vector<UiButton*> buttons;
+        UiButton* cancel = nullptr;
+    };
+    auto w = std::make_shared<W>();
+    w->buttons.resize(n.resourceButtons.size(), nullptr);
+    const int columns = 3;
+    const int rows = (static_cast<int>(n.resourceButtons.size()) + columns - 1) / columns;
+    const float rowHeight = 104.0f;
+    const float height = 420.0f + rows * rowHeight;
+    UiSpec box =
+        ShellLook::MessageBox({940, height})
+            .Child(ShellLook::Title("Bonus", 940).Bind(w->title))
+            .Child(ShellLook::Message("Message", "Choose the resource it boosts.", {820, 70}, height * 0.5f - 190, 38));
+    for (std::size_t i = 0; i < n.resourceButtons.size(); ++i) {
+        const std::string resource = n.resourceButtons[i].resourceType;
+        const Resource* data = ResourcesData::GetDataOriginal(resource);
+        const int col = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        box.Child(UiSpec::Button("Resource_" + resource, data ? data->DisplayName : resource)
+                      .Box({0.5f, 1.0f}, {272, 88}, {(col - 1) * 290.0f, -262.0f - row * rowHeight})
+                      .Texture(ShellArt::Rounded())
+                      .Slice(ShellArt::RoundedBorders())
+                      .Color(ShellLook::Tab)
+                      .FontSize(34)
+                      .Bold()
+                      .TextColor(ShellLook::TabText)
+                      .OnClick([&n, i] { n.resourceButtons[i].Touch(); })
+                      .Bind(w->buttons[i]));
+    }
+    box.Child(ShellLook::ActionButton("CancelButton", "Cancel", ShellLook::Later, 0.5f, 50, [&n] {
+                  n.CancelButtonTouch();
+              }).Bind(w->cancel));
+    auto& panel = AddPanel(scene, root, n, ShellLook::Blocker("Bonus").Child(std::move(box)));
+    panel.refresh = [w, &n] {
+        if (w->title && n.item) w->title->text = n.item->Name();
+        for (std::size_t i = 0; i < w->buttons.size() && i < n.resourceButtons.size(); ++i) {
+            const ResourceSelectController& choice = n.resourceButtons[i];
+            UiButton* button = w->buttons[i];
+            SetInteractable(button, choice.interactable && !n.blockAllButtonTouches);
+            if (!button) continue;
+            // A resource not yet discovered keeps its name to itself.
+            if (auto* label = button->Object().GetComponentInChildren<UiText>()) {
+                const Resource* data = ResourcesData::GetDataOriginal(choice.resourceType);
+                label->text = !choice.discovered ? "?" : data ? data->DisplayName : choice.resourceType;
+            }
+            button->color = choice.BoostShown() ? Config::ButtonGold() : ShellLook::Tab;
+        }
+        SetInteractable(w->cancel, !n.blockAllButtonTouches);
+    };
+}
+
+void NewBuilding(engine::Scene& scene, engine::SceneObject& root) {
+    struct W {
+        UiText* name = nullptr;
+        UiImage* icon = nullptr;
+        UiText* description = nullptr;
+    };
+    auto w = std::make_shared<W>();
+    NewBuildingNotification& n = Notifications::NewBuilding();
+    auto& panel =
+        AddPanel(scene, root, n,
+                 ShellLook::Blocker("NewBuilding")
+                     .Child(ShellLook::MessageBox({880, 900})
+                                .Child(ShellLook::Title("New building!", 880))
+                                .Child(UiSpec::Text("Name", "")
+                                           .Box({0.5f, 1.0f}, {760, 70}, {0, -170})
+                                           .FontSize(48)
+                                           .Bold()
+                                           .TextColor(Config::TextGreen())
+                                           .Bind(w->name))
+                                .Child(Picture("Icon", {260, 260}, {0, 70}).Bind(w->icon))
+                                .Child(ShellLook::Message("Description", "", {760, 160}, -170, 38).Bind(w->description))
+                                .Child(ShellLook::ActionButton("AcceptButton", "Great!", Config::ButtonGreen(), 0.5f,
+                                                               50, [&n] { n.AcceptButtonTouch(); }))));
+    panel.refresh = [w, &n] {
+        if (w->name) w->name->text = n.buildingName;
+        if (w->description) w->description->text = n.buildingDescription;
+        ShowPicture(w->icon, n.buildingIcon, Config::ButtonGreen());
+    };
+}
+
+void Welcome(engine::Scene& scene, engine::SceneObject& root) {
+    constexpr int Rows = 8;
+    struct W {
+        UiText* time = nullptr;
+        std::vector<UiText*> names = std::vector<UiText*>(Rows, nullptr);
+        std::vector<UiText*> amounts = std::vector<UiText*>(Rows, nullptr);
+        UiText* none = nullptr;
+    };
+    auto w = std::make_shared<W>();
+    WelcomeNotification& n = Notifications::Welcome();
+    const float height = 520.0f + Rows * 70.0f;
+    UiSpec box =
+        ShellLook::MessageBox({900, height})
+            .Child(ShellLook::Title("Welcome back!", 900))
+            .Child(UiSpec::Text("Time", "")
+                       .Box({0.5f, 1.0f}, {760, 60}, {0, -168})
+                       .FontSize(40)
+                       .Bold()
+                       .TextColor(ShellLook::SoftInk)
+                       .Bind(w->time))
+            .Child(ShellLook::Rule("Rule", 212, 900))
+            .Child(
+                ShellLook::Message("Nothing", "Nothing changed while you were away.", {760, 80}, 0, 38).Bind(w->none));
+    for (int i = 0; i < Rows; ++i) {
+        const float y = -262.0f - i * 70.0f;
+        box.Child(UiSpec::Text("Row" + std::to_string(i), "")
+                      .Box({0.5f, 1.0f}, {460, 60}, {-150, y})
+                      .FontSize(38)
+                      .TextColor(ShellLook::Ink)
+                      .Align(engine::TextAlign::Left)
+                      .Bind(w->names[static_cast<std::size_t>(i)]));
+        box.Child(UiSpec::Text("Amount" + std::to_string(i), "")
+                      .Box({0.5f, 1.0f}, {300, 60}, {230, y})
+                      .FontSize(38)
+                      .Bold()
+                      .Align(engine::TextAlign::Right)
+                      .Bind(w->amounts[static_cast<std::size_t>(i)]));
+    }
+    box.Child(ShellLook::ActionButton("AcceptButton", "Collect", Config::ButtonGreen(), 0.5f, 50,
+                                      [&n] { n.acceptButton.Raise(); }));
+    auto& panel = AddPanel(scene, root, n, ShellLook::Blocker("Welcome").Child(std::move(box)));
+    panel.refresh = [w, &n] {
+        if (w->time) w->time->text = n.timeElapsedText;
+        int shown = 0;
+        for (const panel_IncreaseDisplay& row : n.increasePanelDisplays) {
+            if (!row.visible || shown >= Rows) continue;
+            const auto i = static_cast<std::size_t>(shown++);
+            if (w->names[i]) w->names[i]->text = row.nameText;
+            if (w->amounts[i]) {
+                w->amounts[i]->text = row.increaseText;
+                w->amounts[i]->color = row.color;
+            }
+        }
+        for (int i = shown; i < Rows; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (w->names[k]) w->names[k]->text.clear();
+            if (w->amounts[k]) w->amounts[k]->text.clear();
+        }
+        if (w->none) w->none->Object().SetActive(shown == 0);
+    };
+}
+
+void LoadingFailure(engine::Scene& scene, engine::SceneObject& root) {
+    struct W {
+        UiText* message = nullptr;
+    };
+    auto w = std::make_shared<W>();
+    LoadingFailureNotification& n = Notifications::LoadingFailure();
+    auto& panel =
+        AddPanel(scene, root, n,
+                 ShellLook::Blocker("LoadingFailure")
+                     .Child(ShellLook::MessageBox({900, 760})
+                                .Child(ShellLook::Title("Your island could not be loaded", 900))
+                                .Child(ShellLook::Message("Message", "", {780, 360}, 40, 38).Bind(w->message))
+                                .Child(ShellLook::ActionButton("NewGameButton", "New game", Config::ButtonRed(), 0.27f,
+                                                               56, [&n] { n.newGameButton.Raise(); }))
+                                .Child(ShellLook::ActionButton("TryAgainButton", "Try again", Config::ButtonGreen(),
+                                                               0.73f, 56, [&n] { n.tryAgainButton.Raise(); }))));
+    panel.refresh = [w, &n] {
+        if (w->message) w->message->text = n.errorMessage;
+    };
+}
+
+void Winning(engine::Scene& scene, engine::SceneObject& root) {
+    WinningNotification& n = Notifications::Winning();
+    AddPanel(scene, root, n,
+             ShellLook::Blocker("Winning").Child(
+                 ShellLook::MessageBox({900, 820})
+                     .Child(ShellLook::Title("You made it!", 900))
+                     .Child(UiSpec::Text("Rocket", "\u2605")
+                                .Box({0.5f, 0.5f}, {300, 220}, {0, 110})
+                                .FontSize(200)
+                                .TextColor(Config::ButtonGold()))
+                     .Child(ShellLook::Message("Message",
+                                               "Your rocket has left the island. Start a new island, or keep "
+                                               "playing this one?",
+                                               {780, 170}, -120, 40))
+                     .Child(ShellLook::ActionButton("NewGameButton", "New island", Config::ButtonGold(), 0.27f, 56,
+                                                    [&n] { n.NewGameButtonTouch(); }))
+                     .Child(ShellLook::ActionButton("ContinueButton", "Keep playing", Config::ButtonGreen(), 0.73f, 56,
+                                                    [&n] { n.ContinueButtonTouch(); }))));
+}
+
+void Settings(engine::Scene& scene, engine::SceneObject& root) {
+    SettingsNotification& n = Notifications::Settings();
+    AddPanel(scene, root, n,
+             ShellLook::Blocker("Settings")
+                 .Child(ShellLook::MessageBox({900, 1120})
+                            .Child(ShellLook::Title("Settings", 900))
+                            .Child(ShellLook::Rule("TopRule", 150, 900))
+                            // The audio settings panel goes in here (its own builder fills the slot).
+                            .Child(UiSpec::Group("AudioSettings").Box({0.5f, 1.0f}, {800, 460}, {0, -400}))
+                            .Child(ShellLook::Rule("BottomRule", 650, 900))
+                            .Child(ShellLook::ActionButton("RateButton", "Rate Skerry", ShellLook::Tab, 0.5f, 390,
+                                                           [] {
+                                                               if (RatingNotification* r =
+                                                                       Notifications::DisplayNotificationRating())
+                                                                   (void)r;
+                                                           },
+                                                           {560, 124}))
+                            .Child(ShellLook::ActionButton("RestartButton", "New island", Config::ButtonRed(), 0.5f,
+                                                           230, [&n] { n.OnRestartButtonTouch(); }, {560, 124}))
+                            .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Later, 0.5f, 56,
+                                                           [&n] { n.OnExitButtonTouch(); }, {560, 124}))));
+
+    BasicNotification& confirm = n.restartNotification;
+    auto& panel = AddPanel(
+        scene, root, confirm,
+        ShellLook::Blocker("RestartConfirm")
+            .Child(ShellLook::MessageBox({860, 600})
+                       .Child(ShellLook::Title(confirm.title, 860))
+                       .Child(ShellLook::Message("Message", confirm.message, {740, 150}, 30, 40))
+                       .Child(ShellLook::ActionButton("CancelButton", confirm.cancelLabel, ShellLook::Later, 0.27f, 56,
+                                                      [&confirm] { confirm.CancelButtonTouch(); }))
+                       .Child(ShellLook::ActionButton("AcceptButton", confirm.acceptLabel, Config::ButtonRed(), 0.73f,
+                                                      56, [&confirm] { confirm.AcceptButtonTouch(); }))));
+    (void)panel;
+}
+
+void Rating(engine::Scene& scene, engine::SceneObject& root) {
+    struct W {
+        std::vector<UiText*> stars = std::vector<UiText*>(RatingNotification::StarCount, nullptr);
+        UiButton* rate = nullptr;
+        UiText* rateLabel = nullptr;
+        UiButton* later = nullptr;
+    };
+    auto w = std::make_shared<W>();
+    RatingNotification& n = Notifications::Rating();
+    UiSpec box = ShellLook::MessageBox({900, 760})
+                     .Child(ShellLook::Title("Enjoying Skerry?", 900))
+                     .Child(ShellLook::Message("Message", "Tell us how you like your island.", {780, 80}, 170, 40));
+    for (int i = 0; i < RatingNotification::StarCount; ++i) {
+        const int stars = i + 1;
+        box.Child(
+            UiSpec::Button("Star" + std::to_string(stars))
+                .Box({0.5f, 0.5f}, {150, 150}, {(i - 2) * 156.0f, 30})
+                .Color({0, 0, 0, 0})
+                .OnClick([&n, stars] { n.OnStarButtonTouch(stars); })
+                .Child(
+                    UiSpec::Text("Star", "\u2605").Fill().FontSize(130).Bind(w->stars[static_cast<std::size_t>(i)])));
+    }
+    box.Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Later, 0.25f, 56,
+                                      [&n] { n.OnLaterButtonTouch(); }, {330, 124})
+                  .Bind(w->later));
+    box.Child(ShellLook::ActionButton("RateButton", "Rate", Config::ButtonGreen(), 0.68f, 56,
+                                      [&n] { n.OnRateButtonTouch(); }, {460, 124})
+                  .Bind(w->rate)
+                  .BestFit(28, 42));
+    auto& panel = AddPanel(scene, root, n, ShellLook::Blocker("Rating").Child(std::move(box)));
+    panel.refresh = [w, &n] {
+        for (std::size_t i = 0; i < w->stars.size(); ++i)
+            if (w->stars[i]) w->stars[i]->color = n.goldStars[i] ? Config::ButtonGold() : Config::ButtonSilver();
+        SetInteractable(w->rate, n.rateInteractable);
+        SetInteractable(w->later, n.laterInteractable);
+        if (w->rate)
+            if (auto* label = w->rate->Object().GetComponentInChildren<UiText>()) label->text = n.rateText;
+    };
+}
+
+void ResourceDetails(engine::Scene& scene, engine::SceneObject& root) {
+    struct W {
+        UiText* title = nullptr;
+        UiImage* icon = nullptr;
+    };
+    auto w = std::make_shared<W>();
+    ResourceDetailsNotification& n = Notifications::ResourceDetails();
+    auto& panel =
+        AddPanel(scene, root, n,
+                 ShellLook::Blocker("ResourceDetails")
+                     .Child(ShellLook::MessageBox({960, 1400})
+                                .Child(Picture("Icon", {120, 120}, {-340, 600}).Bind(w->icon))
+                                .Child(ShellLook::Title("Resource", 960).Bind(w->title))
+                                .Child(ShellLook::Rule("Rule", 160, 960))
+                                // The resource views fill this.
+                                .Child(UiSpec::Group("Details").Anchors({0, 0}, {1, 1}, {40, 210}, {-40, -190}))
+                                .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Later, 0.5f, 50,
+                                                               [&n] { n.CloseButtonTouch(); }))));
+    panel.refresh = [w, &n] {
+        if (w->title) w->title->text = n.resourceName;
+        ShowPicture(w->icon, n.resourceIcon, ShellLook::PaperShade);
+    };
+}
+
+void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
+    struct W {
+        UiText* title = nullptr;
+        UiText* message = nullptr;
+        engine::UiElement* box = nullptr;
+    };
+    auto w = std::make_shared<W>();
+    TutorialNotification& n = Notifications::Tutorial();
+    // The tutorial's box does not dim the island it talks about.
+    auto& panel =
+        AddPanel(scene, root, n,
+                 UiSpec::Image("Tutorial")
+                     .Fill()
+                     .Color({0, 0, 0, 0})
+                     .Raycast()
+                     .Active(false)
+                     .Child(ShellLook::MessageBox({900, 560})
+                                .Bind(w->box)
+                                .Child(ShellLook::Title("", 900).Bind(w->title))
+                                .Child(UiSpec::Text("Message", "")
+                                           .Anchors({0, 0}, {1, 1}, {60, 200}, {-60, -150})
+                                           .FontSize(40)
+                                           .TextColor(ShellLook::Ink)
+                                           .Align(engine::TextAlign::Center, engine::TextVerticalAlign::Top)
+                                           .Bind(w->message))
+                                .Child(ShellLook::ActionButton("ContinueButton", "Continue", Config::ButtonGreen(),
+                                                               0.5f, 50, [&n] { n.ContinueButtonTouch(); }))));
+    panel.blocker = nullptr; // no dim
+    panel.refresh = [w, &n] {
+        if (w->title) w->title->text = n.titleText;
+        if (w->message) w->message->text = n.messageText;
+        if (w->box) w->box->SetAnchoredPosition(n.offset);
+    };
+    panel.everyFrame = [w, &n] {
+        if (!n.TickRefresh() || !w->box || !w->message) return;
+        // The box takes the message's height (at least room for two lines).
+        const float text = std::max(100.0f, w->message->LineHeight() * static_cast<float>(w->message->Lines().size()));
+        w->box->SetSizeDelta({w->box->SizeDelta().x, text + 350.0f});
+    };
+}
+} // namespace
+
+void BuildNotificationPanels(engine::Scene& scene, engine::SceneObject& root) {
+    Welcome(scene, root);
+    LoadingFailure(scene, root);
+    NewBuilding(scene, root);
+    Treasure(scene, root);
+    BasicItem(scene, root);
+    Bonus(scene, root);
+    Winning(scene, root);
+    ResourceDetails(scene, root);
+    Rating(scene, root);
+    Settings(scene, root);
+    Tutorial(scene, root);
+}
+
+} // namespace InterfaceShell

@@ -1,0 +1,61 @@
+#include "ui/shell/ShellLook.h"
+
+#include "ui/shell/ShellArt.h"
+
+namespace ShellLook {
+
+using engine::UiSpec;
+
+UiSpec Blocker(std::string name) {
+    return UiSpec::Image(std::move(name)).Fill().Color({8, 20, 28, 0}).Raycast().Active(false);
+}
+
+UiSpec MessageBox(Vec2 size) {
+    const float spread = ShellArt::ShadowSpread;
+    return UiSpec::Group("Box")
+        .Box({0.5f, 0.5f}, size)
+        .Child(UiSpec::Image("Shadow")
+                   .Anchors({0, 0}, {1, 1}, {-spread, -spread - 10}, {spread, spread - 10})
+                   .Texture(ShellArt::Shadow())
+                   .Slice(ShellArt::ShadowBorders())
+                   .Color({0, 0, 0, 255}))
+        .Child(
+            UiSpec::Image("Face").Fill().Texture(ShellArt::Rounded()).Slice(ShellArt::RoundedBorders()).Color(Paper));
+}
+
+UiSpec Title(std::string text, float width) {
+    return UiSpec::Text("Title", std::move(text))
+        .Box({0.5f, 1.0f}, {width - 80, 110}, {0, -86})
+        .FontSize(60)
+        .Bold()
+        .TextColor(Ink)
+        .BestFit(36, 60)
+        .Wrap(false);
+}
+
+UiSpec Message(std::string name, std::string text, Vec2 size, float y, float fontSize) {
+    return UiSpec::Text(std::move(name), std::move(text))
+        .Box({0.5f, 0.5f}, size, {0, y})
+        .FontSize(fontSize)
+        .TextColor(Ink)
+        .Wrap(true);
+}
+
+UiSpec ActionButton(std::string name, std::string label, engine::Color color, float anchorX, float y,
+                    std::function<void()> onClick, Vec2 size) {
+    return UiSpec::Button(std::move(name), std::move(label))
+        .Box({anchorX, 0.0f}, size, {0, y + size.y * 0.5f})
+        .Texture(ShellArt::Rounded())
+        .Slice(ShellArt::RoundedBorders())
+        .Color(color)
+        .FontSize(46)
+        .Bold()
+        .TextColor({255, 255, 255, 255})
+        .OnClick(std::move(onClick));
+}
+
+UiSpec Rule(std::string name, float y, float width) {
+    return UiSpec::Image(std::move(name)).Box({0.5f, 1.0f}, {width - 120, 4}, {0, -y}).Color(PaperShade);
+}
+
+} // namespace ShellLook
