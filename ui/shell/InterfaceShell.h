@@ -2,8 +2,9 @@
 // (ConfigController on the game controller), the strips beside the safe area, the bar of main tabs with their
 // badges and the settings button, every notification's panel, and the chest opening.
 //
-// Root elements and their sorting orders: "Spacers" 490, "MainTabs" 500, "Notifications" 1000, "ChestOpen"
-// 1100 (menus stay below 500).
+// Root elements and their sorting orders: "Spacers" -110, "MainTabs" -100 (below the menus, which keep the bar
+// free by ending above it; a panel that reaches down over it covers it), "Notifications" 1000, "ChestOpen"
+// 1100 (above everything).
 #pragma once
 
 namespace engine {
@@ -13,7 +14,7 @@ class SceneObject;
 
 namespace InterfaceShell {
 
-constexpr int TabsOrder = 500;
+constexpr int TabsOrder = -100;
 constexpr int NotificationsOrder = 1000;
 constexpr int ChestOpenOrder = 1100;
 // The height of the tab bar in canvas units (menus end above it).
