@@ -33,9 +33,7 @@ menu_ExplorationController* menu_ExplorationController::Instance() {
 
 void menu_ExplorationController::OnCreate() {
     instance = this;
-    const auto rounded = [](UiSpec spec) {
-        return std::move(spec.Texture(ShellArt::Rounded()).Slice(ShellArt::RoundedBorders(), 1.0f));
-    };
+    const auto rounded = [](UiSpec spec) { return MenuSheet::Art(std::move(spec), "button/white"); };
     engine::UiImage* fill = nullptr;
     engine::UiElement* barRect = nullptr;
     UiSpec sheet =

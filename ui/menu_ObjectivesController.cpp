@@ -37,9 +37,7 @@ panel_ObjectiveController& BuildObjectivePanel(engine::Scene& scene, engine::Sce
     engine::UiText* noObjectives = nullptr;
     engine::UiImage* stamp = nullptr;
     engine::UiImage* shadow = nullptr;
-    const auto rounded = [](UiSpec spec) {
-        return std::move(spec.Texture(ShellArt::Rounded()).Slice(ShellArt::RoundedBorders(), 1.0f));
-    };
+    const auto rounded = [](UiSpec spec) { return MenuSheet::Art(std::move(spec), "button/white"); };
     UiSpec spec = MenuSheet::Card("Objective" + std::to_string(panelIndex))
                       .Add<panel_ObjectiveController>()
                       .Bind(panel)

@@ -1,5 +1,6 @@
 #include "ui/menu_ResearchControllerNEW.h"
 
+#include "assets/UiArt.h"
 #include "audio/AudioUI.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
@@ -96,9 +97,7 @@ void menu_ResearchControllerNEW::OnCreate() {
     view.anchorMax = {1.0f, 1.0f};
     view.offsetMin = {0.0f, 0.0f};
     view.offsetMax = {0.0f, -520.0f};
-    view.texture = ShellArt::Rounded();
-    view.slice = ShellArt::RoundedBorders();
-    view.color = {232, 224, 206, 255};
+    UiArt::Apply(view, "panel/indented");
     auto& treeContent = scene.CreateObject("Content", "", &viewObject).AddComponent<engine::UiElement>();
     view.content = &treeContent;
     techTreeView = &viewObject.AddComponent<panel_Techtree>();

@@ -1,5 +1,6 @@
 #include "ui/menu_ShopController.h"
 
+#include "assets/UiArt.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
@@ -50,7 +51,7 @@ void menu_ShopController::OnCreate() {
     };
     UiSpec chest = entry("FreeChest", 0, "Free chest", "", bronze ? ItemIcons::Icon(*bronze) : ShellArt::Circle(),
                          bronze ? ItemIcons::Tint(*bronze) : Config::ButtonBronze())
-                       .Child(MenuSheet::ActionButton("ChestButton", "")
+                       .Child(MenuSheet::ActionButton("ChestButton", " ")
                                   .Anchors({0, 0}, {1, 0}, {280, 28}, {-28, 148})
                                   .OnClick([this] {
                                       freeChest.ButtonTouch();
@@ -58,8 +59,8 @@ void menu_ShopController::OnCreate() {
                                   })
                                   .Bind(chestButton));
     UiSpec idle =
-        entry("IdleTime", -370, "Time away", "", InterfaceArt::Texture("icon_idle_time"), Config::ProgressBarColor())
-            .Child(MenuSheet::ActionButton("IdleTimeButton", "")
+        entry("IdleTime", -370, "Time away", "", UiArt::Texture("icon/bonus_overtime"), engine::Color::White())
+            .Child(MenuSheet::ActionButton("IdleTimeButton", " ")
                        .Anchors({0, 0}, {1, 0}, {280, 28}, {-28, 148})
                        .OnClick([this] {
                            idleTime.button.Raise();

@@ -40,10 +40,8 @@ panel_Item& panel_ItemList::MakePanel() {
     engine::UiText* name = nullptr;
     engine::UiText* frequency = nullptr;
     engine::UiText* count = nullptr;
-    UiSpec::Button("Item" + std::to_string(made++))
+    MenuSheet::Art(UiSpec::Button("Item" + std::to_string(made++)), "button/white")
         .Box({0.5f, 1.0f}, {1000, 190})
-        .Texture(ShellArt::Rounded())
-        .Slice(ShellArt::RoundedBorders(), 1.0f)
         .Bind(button)
         .Add<panel_Item>()
         .Bind(item)

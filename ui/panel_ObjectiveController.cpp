@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/ResearchIconArt.h"
 #include "audio/AudioUI.h"
 #include "core/SceneController.h"
 #include "engine/SceneObject.h"
@@ -19,6 +20,18 @@
 #include "ui/ItemPickupAnimationController.h"
 #include "ui/panel_ProgressBar.h"
 #include "ui/shell/InterfaceArt.h"
+
+namespace {
+// Explore points look like the scouting research: a magnifier.
+engine::TextureId ExplorePointsIcon() {
+    static engine::TextureId id = 0;
+    if (!id || !engine::Texture::Exists(id)) {
+        ArtImage image = ResearchIconArt::Draw("research_scouting", 128);
+        id = engine::Texture::Create(std::move(image.rgba), image.width, image.height);
+    }
+    return id;
+}
+} // namespace
 
 void panel_ObjectiveController::OnDestroy() {
     if (objective) objective->ObjectiveUpdateEvent.Remove(this);
@@ -70,8 +83,8 @@ void panel_ObjectiveController::Redraw() {
     if (claimButton) claimButton->interactable = complete && sequenceState == 0;
     if (rewardIcon) {
         if (objective->Model().RewardType() == Objective::TaskModel::Reward::ExplorePoints) {
-            rewardIcon->texture = InterfaceArt::Texture("icon_explore_points");
-            rewardIcon->color = Config::ProgressBarColor();
+            rewardIcon->texture = ExplorePointsIcon();
+            rewardIcon->color = engine::Color::White();
         } else if (const ItemData* item = ItemsData::GetData(objective->Model().RewardItem())) {
             rewardIcon->texture = ItemIcons::Icon(*item);
             rewardIcon->color = ItemIcons::Tint(*item);

@@ -63,10 +63,8 @@ void panel_Techtree::InitializeTechTree() {
         engine::UiImage* icon = nullptr;
         engine::UiText* label = nullptr;
         engine::SceneObject& object =
-            engine::UiSpec::Button(research.Type())
+            MenuSheet::Art(engine::UiSpec::Button(research.Type()), "button/white")
                 .Anchors({0, 0}, {0, 0})
-                .Texture(ShellArt::Rounded())
-                .Slice(ShellArt::RoundedBorders(), 1.0f)
                 .Bind(button)
                 .Child(engine::UiSpec::Image("Icon").Box({0.5f, 1.0f}, {96, 96}, {0, -58}).Bind(icon))
                 .Child(engine::UiSpec::Text("Name", research.Name())

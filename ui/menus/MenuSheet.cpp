@@ -1,5 +1,6 @@
 #include "ui/menus/MenuSheet.h"
 
+#include "assets/UiArt.h"
 #include "ui/Config.h"
 #include "ui/shell/ShellArt.h"
 
@@ -9,11 +10,8 @@ using engine::UiSpec;
 
 UiSpec Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
              std::vector<UiSpec> content) {
-    return UiSpec::Image(name)
+    return Art(UiSpec::Image(name), "panel")
         .Anchors({0, 0}, {1, 0}, {Margin, TabBarHeight}, {-Margin, TabBarHeight + height})
-        .Texture(ShellArt::Rounded())
-        .Slice(ShellArt::RoundedBorders(), 1.0f)
-        .Color(Config::TabSelected())
         .Raycast()
         .Child(UiSpec::Text("Title", title)
                    .Anchors({0, 1}, {1, 1}, {48, -130}, {-160, -20})
@@ -21,25 +19,28 @@ UiSpec Sheet(const std::string& name, const std::string& title, float height, st
                    .Bold()
                    .TextColor(Ink)
                    .Align(engine::TextAlign::Left))
-        .Child(UiSpec::Button("CloseButton", "\u00d7")
-                   .Anchors({1, 1}, {1, 1}, {-140, -140}, {-20, -20})
-                   .Texture(ShellArt::Circle())
-                   .Color(Config::TabDeselected())
+        .Child(Art(UiSpec::Button("CloseButton"), "close")
+                   .Anchors({1, 1}, {1, 1}, {-150, -150}, {-30, -30})
                    .OnClick(std::move(close)))
         .Child(UiSpec::Group("Content").Anchors({0, 0}, {1, 1}, {32, 32}, {-32, -150}).Children(std::move(content)));
 }
 
-UiSpec Card(const std::string& name) {
-    return UiSpec::Image(name)
-        .Texture(ShellArt::Rounded())
-        .Slice(ShellArt::RoundedBorders(), 1.0f)
-        .Color(engine::Color{255, 255, 255, 235});
+UiSpec Art(UiSpec spec, const std::string& art) {
+    const engine::TextureId texture = UiArt::Texture(art);
+    if (!texture) return std::move(spec.Texture(ShellArt::Rounded()).Slice(ShellArt::RoundedBorders(), 1.0f));
+    spec.Texture(texture).Color(engine::Color::White());
+    const engine::UiBorders borders = UiArt::Borders(art);
+    if (borders.left > 0 || borders.top > 0)
+        spec.Slice(borders, UiArt::PixelsPerUnit());
+    else
+        spec.PreserveAspect();
+    return spec;
 }
 
+UiSpec Card(const std::string& name) { return Art(UiSpec::Image(name), "panel/white"); }
+
 UiSpec ActionButton(const std::string& name, const std::string& label) {
-    return UiSpec::Button(name, label)
-        .Texture(ShellArt::Rounded())
-        .Slice(ShellArt::RoundedBorders(), 1.0f)
+    return Art(UiSpec::Button(name, label), "button/white")
         .Color(Config::ButtonGreen())
         .FontSize(46)
         .Bold()
@@ -70,14 +71,10 @@ engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, c
     slider.anchorMax = anchorMax;
     slider.offsetMin = offsetMin;
     slider.offsetMax = offsetMax;
-    slider.texture = ShellArt::Rounded();
-    slider.slice = ShellArt::RoundedBorders();
-    slider.color = {214, 205, 186, 255};
+    UiArt::Apply(slider, "panel/indented");
     slider.wholeNumbers = true;
     auto& fill = scene.CreateObject("Fill", "", &slider.Object()).AddComponent<engine::UiImage>();
-    fill.texture = ShellArt::Rounded();
-    fill.slice = ShellArt::RoundedBorders();
-    fill.color = Config::ButtonGreen();
+    UiArt::Apply(fill, "button/green");
     slider.fill = &fill;
     auto& handle = scene.CreateObject("Handle", "", &slider.Object()).AddComponent<engine::UiImage>();
     handle.texture = ShellArt::Circle();

@@ -21,6 +21,8 @@ inline const engine::Color SoftInk{92, 98, 110, 255};
 // `close`; `content` goes into its "Content" group (inset below the title).
 engine::UiSpec Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
                      std::vector<engine::UiSpec> content);
+// The spec drawn with the interface art of that name (9-slice where the art has borders), white-tinted.
+engine::UiSpec Art(engine::UiSpec spec, const std::string& art);
 // A lighter rounded card (rows, entries).
 engine::UiSpec Card(const std::string& name);
 // The rounded action button in the designer's green (or `color`), with a bold label.
