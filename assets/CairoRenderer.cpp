@@ -15,8 +15,12 @@ CairoRenderer::CairoRenderer(int width_, int height_) : width(width_), height(he
 }
 
 CairoRenderer::~CairoRenderer() {
-    for (auto& [id, cached] : textures)
+    for (auto& [id, cached] : textures) {
         if (cached.surface) cairo_surface_destroy(cached.surface);
+        for (cairo_surface_t* half : cached.halves) cairo_surface_destroy(half);
+        cached.halves.clear();
+        for (cairo_surface_t* half : cached.halves) cairo_surface_destroy(half);
+    }
     cairo_destroy(cr);
     cairo_surface_destroy(target);
 }
@@ -59,18 +63,78 @@ void CairoRenderer::BeginFrame(engine::Color clear) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
+namespace {
+// A premultiplied ARGB surface of half the size (rounded up), each pixel the mean of up to four.
+cairo_surface_t* Halve(cairo_surface_t* from) {
+    const int w = cairo_image_surface_get_width(from), h = cairo_image_surface_get_height(from);
+    const int hw = (w + 1) / 2, hh = (h + 1) / 2;
+    cairo_surface_t* half = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, hw, hh);
+    cairo_surface_flush(from);
+    const unsigned char* in = cairo_image_surface_get_data(from);
+    unsigned char* out = cairo_image_surface_get_data(half);
+    const int inStride = cairo_image_surface_get_stride(from), outStride = cairo_image_surface_get_stride(half);
+    for (int y = 0; y < hh; ++y)
+        for (int x = 0; x < hw; ++x) {
+            unsigned sum[4] = {0, 0, 0, 0};
+            unsigned n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = 2 * x + dx, sy = 2 * y + dy;
+                    if (sx >= w || sy >= h) continue;
+                    const unsigned char* p = in + static_cast<std::ptrdiff_t>(sy) * inStride + sx * 4;
+                    for (int c = 0; c < 4; ++c) sum[c] += p[c];
+                    ++n;
+                }
+            unsigned char* q = out + static_cast<std::ptrdiff_t>(y) * outStride + x * 4;
+            for (int c = 0; c < 4; ++c) q[c] = static_cast<unsigned char>((sum[c] + n / 2) / n);
+        }
+    cairo_surface_mark_dirty(half);
+    return half;
+}
+} // namespace
+
+cairo_surface_t* CairoRenderer::ScaledFor(Cached& cached, double scale, int& level) {
+    level = 0;
+    cairo_surface_t* surface = cached.surface;
+    while (scale * 2.0 <= 1.0 && cairo_image_surface_get_width(surface) > 1 &&
+           cairo_image_surface_get_height(surface) > 1) {
+        if (static_cast<int>(cached.halves.size()) == level) cached.halves.push_back(Halve(surface));
+        surface = cached.halves[static_cast<std::size_t>(level)];
+        ++level;
+        scale *= 2.0;
+    }
+    return surface;
+}
+
 void CairoRenderer::DrawTexture(engine::TextureId texture, const engine::Rect& source, const engine::Rect& destination,
                                 float angle, engine::Color tint, bool flipX) {
     cairo_surface_t* surface = SurfaceOf(texture);
     if (surface == nullptr || source.width <= 0 || source.height <= 0) return;
     ++drawCalls;
+    // A whole picture drawn far smaller than its pixels (the map zoomed out) comes from a smaller copy.
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    engine::Rect from = source;
+    bool scaled = false;
+    if (source.x == 0 && source.y == 0 && source.width == static_cast<float>(w) &&
+        source.height == static_cast<float>(h)) {
+        int level = 0;
+        const double scale = std::max(destination.width / source.width, destination.height / source.height);
+        surface = ScaledFor(textures[texture], scale, level);
+        if (level > 0) {
+            scaled = true;
+            from = {0, 0, static_cast<float>(cairo_image_surface_get_width(surface)),
+                    static_cast<float>(cairo_image_surface_get_height(surface))};
+        }
+    }
     cairo_save(cr);
     cairo_translate(cr, destination.x + destination.width * 0.5, destination.y + destination.height * 0.5);
     if (angle != 0.0f) cairo_rotate(cr, angle * std::numbers::pi / 180.0);
-    cairo_scale(cr, destination.width / source.width * (flipX ? -1.0 : 1.0), destination.height / source.height);
-    cairo_set_source_surface(cr, surface, -source.x - source.width * 0.5, -source.y - source.height * 0.5);
-    cairo_pattern_set_filter(cairo_get_source(cr), smoothDownscale ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-    cairo_rectangle(cr, -source.width * 0.5, -source.height * 0.5, source.width, source.height);
+    cairo_scale(cr, destination.width / from.width * (flipX ? -1.0 : 1.0), destination.height / from.height);
+    cairo_set_source_surface(cr, surface, -from.x - from.width * 0.5, -from.y - from.height * 0.5);
+    // A smaller copy is already averaged: bilinear filtering of it is smooth.
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             smoothDownscale && !scaled ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(cr, -from.width * 0.5, -from.height * 0.5, from.width, from.height);
     cairo_clip(cr);
     // Tints other than white only fade the picture: the map draws its tiles untinted.
     cairo_paint_with_alpha(cr, tint.a / 255.0);

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <map>
+#include <vector>
 
 #include "engine/Renderer.h"
 
@@ -40,7 +41,12 @@ private:
     struct Cached {
         std::uint32_t revision = 0;
         cairo_surface_t* surface = nullptr;
+        // Copies of half the size of the one before, made when a frame draws the picture that small.
+        std::vector<cairo_surface_t*> halves;
     };
+    // The copy to draw a whole picture from at a scale below one half: the smallest one still at least as large
+    // as the destination, so filtering only ever shrinks it less than twofold.
+    cairo_surface_t* ScaledFor(Cached& cached, double scale, int& level);
     int width;
     int height;
     int drawCalls = 0;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -87,6 +88,10 @@ void RevealedMapFrame(benchmark::State& state) {
     renderer.smoothDownscale = state.range(1) != 0;
     RevealedFrames(state, renderer, static_cast<float>(state.range(0)));
     state.counters["sprites"] = renderer.DrawCalls();
+    // SKERRY_BENCH_PNG=FOLDER keeps the measured frames to look at.
+    if (const char* folder = std::getenv("SKERRY_BENCH_PNG"))
+        renderer.SavePng(std::filesystem::path(folder) / ("revealed-" + std::to_string(state.range(0)) + "-" +
+                                                          std::to_string(state.range(1)) + ".png"));
     ClearWorld();
     Log::SetPlatformSink(nullptr);
 }
