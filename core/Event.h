@@ -11,6 +11,13 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    // Events are process-wide: at exit an owner destroyed after its event (the order among statics of
+    // different files is not fixed) may still remove its handler, and then finds an empty list.
+    ~Event() { handlers.reset(); }
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
     // A handler is identified by its owner and a slot number (for owners with several handlers).
     // Adding replaces an existing handler of the same identity, so nothing is registered twice.
     void Add(const void* owner, Handler handler, int slot = 0) {

@@ -481,10 +481,15 @@ std::string Autoplay::Stuck() const {
 }
 
 Autoplay::Result Autoplay::Run() {
-    ConsoleSession::NewGame(settings.seed);
+    // A continued game picks up the saved one (after a crash, say) where its schedule stood.
+    const bool continued = settings.continueSaved && ConsoleSession::ContinueSaved();
+    if (!continued) ConsoleSession::NewGame(settings.seed);
+    resumeSchedule = continued;
+    lastMilestoneGame = ConsoleSession::GameSeconds();
+    lastMilestoneCalendar = CalendarSeconds();
     start = World::StartPosition();
-    print(fmt::format("autoplay seed {0} schedule {1}", settings.seed,
-                      settings.schedule == Schedule::Active ? "active" : "casual"));
+    print(fmt::format("autoplay seed {0} schedule {1}{2}", settings.seed,
+                      settings.schedule == Schedule::Active ? "active" : "casual", continued ? " continued" : ""));
     Result result;
     const double maxSeconds = settings.maxDays * Day;
     while (!Launched() && !stopAtMilestone) {
@@ -503,9 +508,19 @@ Autoplay::Result Autoplay::Run() {
                 break;
             }
         } else {
-            for (int visit = 0;
-                 visit < VisitsPerDay && !Launched() && !stopAtMilestone && !engine::QuitSignals::Received(); ++visit) {
-                if (!Play(VisitSeconds)) break;
+            // A continued game's first day goes on from the visit its clock stands in, for what is left of it.
+            int visit = 0;
+            double firstPlay = VisitSeconds;
+            if (resumeSchedule) {
+                resumeSchedule = false;
+                const double dayOffset = std::fmod(CalendarSeconds(), Day);
+                visit = std::min(static_cast<int>(dayOffset / VisitEvery), VisitsPerDay - 1);
+                firstPlay = std::max(0.0, VisitSeconds - (dayOffset - visit * VisitEvery));
+            }
+            for (; visit < VisitsPerDay && !Launched() && !stopAtMilestone && !engine::QuitSignals::Received();
+                 ++visit) {
+                if (firstPlay > 0.0 && !Play(firstPlay)) break;
+                firstPlay = VisitSeconds;
                 ConsoleSession::Away(visit + 1 < VisitsPerDay ? VisitEvery - VisitSeconds
                                                               : Day - (VisitsPerDay - 1) * VisitEvery - VisitSeconds);
             }

@@ -30,6 +30,7 @@ public:
         double maxDays = 30.0; // calendar days before it gives up
         std::string until;     // stop after the first milestone whose text contains this
         bool trace = false;    // print every action, not only the milestones
+        bool continueSaved = false; // go on with the game saved in the data folder, when there is one
     };
     struct Result {
         bool won = false;
@@ -72,4 +73,5 @@ private:
     bool stopAtMilestone = false;
     double lastMilestoneGame = 0.0;
     double lastMilestoneCalendar = 0.0;
+    bool resumeSchedule = false; // a continued game's first day starts where its clock stands
 };

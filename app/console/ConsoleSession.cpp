@@ -126,6 +126,19 @@ void ConsoleSession::NewGame(std::uint32_t seed) {
     StartApp();
 }
 
+bool ConsoleSession::ContinueSaved() {
+    if (running || !Game::SaveFileExists(Game::UserDataFileName)) return false;
+    // The clock of the process that saved is gone with it: the game goes on from its last save.
+    const bool loaded = Game::TryLoadGameData();
+    const Game::Data session = *Game::Session;
+    Game::ClearSession();
+    if (!loaded) return false;
+    engine::Clock::SetFixed(session.LastPause);
+    gameSeconds = (session.TotalGameTime + session.TotalIdleTime).TotalSeconds();
+    Restart();
+    return true;
+}
+
 void ConsoleSession::Restart() {
     if (running) Close();
     LaunchOptions::Current() = LaunchOptions{};

@@ -31,6 +31,7 @@ const char* UsageText() {
     return "usage: skerry-console [--data DIR] [--data-dir DIR] [--script FILE] [--strict] [--size WxH]\n"
            "                      [--safe-area L,T,R,B]\n"
            "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--until TEXT] [--trace]\n"
+           "                      [--continue]\n"
            "                      [--data DIR] [--data-dir DIR]\n";
 }
 
@@ -84,6 +85,8 @@ Options Parse(int argc, char** argv) {
             options.autoplay = true;
         else if (arg == "--seed")
             options.play.seed = ConsoleText::ParseInt<std::uint32_t>(value(i, arg), "--seed");
+        else if (arg == "--continue")
+            options.play.continueSaved = true;
         else if (arg == "--trace")
             options.play.trace = true;
         else if (arg == "--until")

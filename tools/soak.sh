@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Soak: the casual bot plays each seed for up to DAYS game days twice, once unbroken and once killed with
+# SIGKILL at random moments and started again with --continue until it ends by itself. Prints both endings
+# per seed, how often it was killed and how many game days the kills cost. Exits 1 when a killed game does
+# not end as the unbroken one did (a launch both times, within MAX_LOSS_DAYS).
+#
+#   tools/soak.sh                      seeds 1 2 3, 30 days, a kill 0.2-0.8 s into each start's play
+#                                      (a few game hours of the casual schedule)
+#   SOAK_SEEDS="4 5" SOAK_DAYS=10 SOAK_MIN_MS=100 SOAK_MAX_MS=500 SOAK_RANDOM=7 tools/soak.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+console="${SKERRY_CONSOLE:-build/default/app/skerry-console}"
+[ -x "$console" ] || { echo "soak: build $console first" >&2; exit 2; }
+read -r -a seeds <<<"${SOAK_SEEDS:-1 2 3}"
+days="${SOAK_DAYS:-30}"
+min_ms="${SOAK_MIN_MS:-200}"
+max_ms="${SOAK_MAX_MS:-800}"
+max_loss="${SOAK_MAX_LOSS_DAYS:-0.5}"
+RANDOM="${SOAK_RANDOM:-22}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# The last line that ends a run: "launched after ...", "stopped ..." or "stuck ...".
+ending() { grep -E '^(launched|stopped|stuck)' "$1" | tail -n 1 || true; }
+calendar_days() { sed -nE 's/.*calendar ([0-9.]+) days.*/\1/p' <<<"$1"; }
+
+status=0
+for seed in "${seeds[@]}"; do
+  play=(--autoplay --seed "$seed" --schedule casual --max-days "$days")
+  "$console" "${play[@]}" --data-dir "$work/unbroken-$seed" >"$work/unbroken-$seed.txt" 2>/dev/null || true
+  unbroken="$(ending "$work/unbroken-$seed.txt")"
+
+  kills=0
+  starts=0
+  started=$SECONDS
+  while :; do
+    starts=$((starts + 1))
+    before=$(grep -c '^autoplay seed' "$work/killed-$seed.txt" 2>/dev/null || true)
+    "$console" "${play[@]}" --continue --data-dir "$work/killed-$seed" >>"$work/killed-$seed.txt" 2>/dev/null &
+    pid=$!
+    # The kill comes at a random moment of play, so that every start plays a while (start-up is not play).
+    for _ in $(seq 600); do
+      [ "$(grep -c '^autoplay seed' "$work/killed-$seed.txt" || true)" -gt "${before:-0}" ] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    delay_ms=$((min_ms + RANDOM % (max_ms - min_ms + 1)))
+    sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
+    if kill -9 "$pid" 2>/dev/null; then
+      wait "$pid" 2>/dev/null || true
+      kills=$((kills + 1))
+    else
+      wait "$pid" || true
+      break
+    fi
+    if [ $((SECONDS - started)) -gt 1800 ]; then echo "soak: seed $seed made no end in 30 minutes" >&2; break; fi
+  done
+  killed="$(ending "$work/killed-$seed.txt")"
+  continued=$(grep -c ' continued$' "$work/killed-$seed.txt" || true)
+  failures=$(grep -c 'loading failure' "$work/killed-$seed.txt" || true)
+
+  a="$(calendar_days "$unbroken")"
+  b="$(calendar_days "$killed")"
+  loss="$(awk -v a="${a:-0}" -v b="${b:-0}" 'BEGIN { printf "%.2f", b - a }')"
+  verdict=ok
+  if [[ "$unbroken" != launched* || "$killed" != launched* ]] ||
+     awk -v l="$loss" -v m="$max_loss" 'BEGIN { exit !(l > m || l < -m) }'; then
+    verdict=FAILED
+    status=1
+  fi
+  echo "seed $seed: $kills kills, $starts starts ($continued continued a save, $failures loading failures)"
+  echo "  unbroken: $unbroken"
+  echo "  killed:   $killed"
+  echo "  calendar days lost to the kills: $loss ($verdict)"
+done
+exit $status
