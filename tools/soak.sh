@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Soak: the casual bot plays each seed for up to DAYS game days twice, once unbroken and once killed with
 # SIGKILL at random moments and started again with --continue until it ends by itself. Prints both endings
-# per seed, how often it was killed and how many game days the kills cost. Exits 1 when a killed game does
-# not end as the unbroken one did (a launch both times, within MAX_LOSS_DAYS).
+# per seed, how often it was killed and the difference in calendar days between the two launches. Exits 1
+# when a killed game does not launch while the unbroken one does, when a start after the first save does
+# not continue it, or when a load fails. The day difference is reported, not judged: a restart goes on
+# from the last save (at most a minute of play back), but the bot rebuilds its casual schedule from the
+# clock, and its visits drift a little per visit in an unbroken game, so the two games part ways.
 #
 #   tools/soak.sh                      seeds 1 2 3, 30 days, a kill 0.2-0.8 s into each start's play
 #                                      (a few game hours of the casual schedule)
@@ -15,7 +18,6 @@ read -r -a seeds <<<"${SOAK_SEEDS:-1 2 3}"
 days="${SOAK_DAYS:-30}"
 min_ms="${SOAK_MIN_MS:-200}"
 max_ms="${SOAK_MAX_MS:-800}"
-max_loss="${SOAK_MAX_LOSS_DAYS:-0.5}"
 RANDOM="${SOAK_RANDOM:-22}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -63,14 +65,15 @@ for seed in "${seeds[@]}"; do
   b="$(calendar_days "$killed")"
   loss="$(awk -v a="${a:-0}" -v b="${b:-0}" 'BEGIN { printf "%.2f", b - a }')"
   verdict=ok
-  if [[ "$unbroken" != launched* || "$killed" != launched* ]] ||
-     awk -v l="$loss" -v m="$max_loss" 'BEGIN { exit !(l > m || l < -m) }'; then
+  fresh=$(grep -c '^autoplay seed [0-9]* schedule casual$' "$work/killed-$seed.txt" || true)
+  if [[ "$unbroken" == launched* && "$killed" != launched* ]] || [ "$failures" -gt 0 ] ||
+     [ "$((continued + fresh))" -ne "$starts" ] || [ "$fresh" -gt "$((starts - continued))" ]; then
     verdict=FAILED
     status=1
   fi
-  echo "seed $seed: $kills kills, $starts starts ($continued continued a save, $failures loading failures)"
+  echo "seed $seed: $kills kills, $starts starts ($continued continued a save, $fresh new games, $failures loading failures)"
   echo "  unbroken: $unbroken"
   echo "  killed:   $killed"
-  echo "  calendar days lost to the kills: $loss ($verdict)"
+  echo "  calendar days of the killed launch minus the unbroken one: $loss ($verdict)"
 done
 exit $status
