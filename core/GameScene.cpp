@@ -17,9 +17,10 @@
 #include "progression/ProgressionScripts.h"
 #include "ui/GameMenus.h"
 #include "ui/NotificationsInterface.h"
-#include "ui/shell/InterfaceShell.h"
 #include "ui/menu_ContextControllerNEW.h"
 #include "ui/menu_ResourceControllerNEW.h"
+#include "ui/resources/ResourceDetailsView.h"
+#include "ui/shell/InterfaceShell.h"
 
 namespace Scenes {
 
@@ -66,7 +67,9 @@ void BuildGameScene(engine::Scene& scene) {
     }
 
     scene.CreateObject("ContextMenu", "ContextMenu").AddComponent<menu_ContextControllerNEW>();
-    scene.CreateObject("ResourceMenu", "ResourceList").AddComponent<menu_ResourceControllerNEW>();
+    auto& resourceMenu = scene.CreateObject("ResourceMenu", "ResourceList");
+    resourceMenu.AddComponent<menu_ResourceControllerNEW>();
+    resourceMenu.AddComponent<ResourceDetailsView>();
     GameMenus::AddTo(scene);
 
     engine::DebugOverlay::SetVisible(engine::Application::IsDevelopmentBuild() && launch.developerOverlay);

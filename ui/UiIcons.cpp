@@ -1,24 +1,34 @@
 #include "ui/UiIcons.h"
 
 #include "assets/ArtAtlas.h"
+#include "assets/UiArt.h"
 #include "engine/Ui.h"
-#include "ui/resources/ResourceIcons.h"
-#include "ui/shell/InterfaceArt.h"
-#include "ui/shell/ShellArt.h"
 
 namespace UiIcons {
 
-engine::TextureId Named(const std::string& name) {
-    // Panels, cards, tabs and buttons are the shell's white rounded box, tinted by each widget.
-    if (name == BarPanel || name == BarTab || name == FacePanel || name == CardPanel || name == Button)
-        return ShellArt::Rounded();
-    if (name == Circle) return ShellArt::Circle();
-    return InterfaceArt::Texture(name);
+std::function<void(engine::UiImage&)> Look(const std::string& name) {
+    return [name](engine::UiImage& image) {
+        UiArt::Apply(image, name);
+        image.color = engine::Color::White();
+    };
+}
+
+void SetButtonLook(engine::UiButton& button, const std::string& name) {
+    if (button.texture == UiArt::Texture(name)) return;
+    UiArt::Apply(button, name);
+    button.pressedTexture = UiArt::Texture(name + "/pressed");
+    button.color = engine::Color::White();
+}
+
+std::function<void(engine::UiImage&)> ButtonLook(const std::string& name) {
+    return [name](engine::UiImage& image) {
+        if (auto* button = dynamic_cast<engine::UiButton*>(&image)) SetButtonLook(*button, name);
+    };
 }
 
 engine::TextureId Resource(const std::string& sprite) {
     if (sprite.empty()) return 0;
-    return ResourceIcons::Texture(sprite);
+    return UiArt::Texture("icon/" + sprite);
 }
 
 bool ShowMapArt(engine::UiImage& image, const std::string& artName) {

@@ -5,7 +5,6 @@
 #include "ui/UiIcons.h"
 #include "ui/context/ContextMenuStyle.h"
 #include "ui/context/panel_ConstructBuildingNEW.h"
-#include "ui/shell/ShellArt.h"
 
 using engine::UiSpec;
 namespace Style = ContextMenuStyle;
@@ -36,9 +35,7 @@ UiSpec ConstructCardView::Spec(const std::string& name, panel_ConstructBuildingN
     }
     return UiSpec::Image(name)
         .Anchors({0, 0}, {0, 0}, {0, 0}, {Width, height})
-        .Texture(UiIcons::Named(UiIcons::CardPanel))
-        .Slice(ShellArt::RoundedBorders(), 2)
-        .Color(Style::CardColor)
+        .With<engine::UiImage>(UiIcons::Look("panel/indented"))
         .Bind(card)
         .Children({
             UiSpec::Image("Picture")
@@ -46,20 +43,16 @@ UiSpec ConstructCardView::Spec(const std::string& name, panel_ConstructBuildingN
                 .PreserveAspect()
                 .Color(engine::Color::Clear())
                 .Bind(picture),
-            UiSpec::Image("Unknown")
-                .Box({0.5f, 1}, {150, 150}, {0, -134})
-                .Texture(UiIcons::Named(UiIcons::CardPanel))
-                .Slice(ShellArt::RoundedBorders(), 2)
-                .Color({205, 192, 168, 255})
+            UiSpec::Image("Locked")
+                .Box({0.5f, 1}, {140, 140}, {0, -134})
+                .With<engine::UiImage>(UiIcons::Look("lock"))
+                .PreserveAspect()
                 .Bind(lockIcon)
-                .Active(false)
-                .Child(UiSpec::Text("Mark", "?").Fill().FontSize(110).Bold().TextColor({250, 244, 230, 255})),
+                .Active(false),
             UiSpec::Image("Product").Box({0, 1}, {60, 60}, {44, -44}).PreserveAspect().Bind(productIcon),
             UiSpec::Button("InfoButton")
                 .Box({1, 1}, {72, 72}, {-44, -44})
-                .Texture(UiIcons::Named(UiIcons::Button))
-                .Slice(ShellArt::RoundedBorders(), 2)
-                .Color({120, 170, 210, 255})
+                .With<engine::UiImage>(UiIcons::ButtonLook("button/default"))
                 .OnClick([&panel] { panel.BtnInfo(); })
                 .Bind(infoButton)
                 .Child(UiSpec::Text("Mark", "i").Fill().FontSize(44).Bold()),
@@ -80,9 +73,7 @@ UiSpec ConstructCardView::Spec(const std::string& name, panel_ConstructBuildingN
                 .Active(false),
             UiSpec::Button("ConstructButton", "Build")
                 .Anchors({0, 0}, {1, 0}, {20, 14}, {-20, 118})
-                .Texture(UiIcons::Named(UiIcons::Button))
-                .Slice(ShellArt::RoundedBorders(), 2)
-                .Color(Config::ButtonGreen())
+                .With<engine::UiImage>(UiIcons::ButtonLook("button/green"))
                 .FontSize(44)
                 .Bold()
                 .OnClick([&panel] { panel.BtnConstructBuilding(); })
@@ -121,6 +112,6 @@ void ConstructCardView::Sync(const panel_ConstructBuildingNEW& panel, bool shown
         costs[i].text->color = ToneColor(cost.tone, Style::TextColor);
     }
     constructButton->interactable = panel.constructEnabled;
-    constructButton->color = panel.constructEnabled ? Config::ButtonGreen() : Config::ButtonDisabled();
+    UiIcons::SetButtonLook(*constructButton, panel.constructEnabled ? "button/green" : "button/gray");
     infoButton->interactable = panel.infoEnabled;
 }

@@ -5,7 +5,6 @@
 #include "ui/UiIcons.h"
 #include "ui/context/ContextMenuState.h"
 #include "ui/context/ContextMenuStyle.h"
-#include "ui/shell/ShellArt.h"
 
 using engine::UiSpec;
 namespace Style = ContextMenuStyle;
@@ -28,9 +27,7 @@ UiSpec ContextFaceView::Spec(const std::string& name, float panelHeight, Context
                     .Bind(title),
                 UiSpec::Button("HarvestButton")
                     .Box({1, 0.5f}, {250, 112}, {-280, -4})
-                    .Texture(UiIcons::Named(UiIcons::Button))
-                    .Slice(ShellArt::RoundedBorders(), 2)
-                    .Color(Style::HarvestColor)
+                    .With<engine::UiImage>(UiIcons::ButtonLook("button/white"))
                     .OnClick([&face] { face.BtnHarvest(); })
                     .Bind(harvestButton)
                     .Children(
@@ -44,18 +41,14 @@ UiSpec ContextFaceView::Spec(const std::string& name, float panelHeight, Context
                              .Wrap(false)}),
                 UiSpec::Button("CloseButton")
                     .Box({1, 0.5f}, {112, 112}, {-80, -4})
-                    .Texture(UiIcons::Named(UiIcons::Button))
-                    .Slice(ShellArt::RoundedBorders(), 2)
-                    .Color(Style::CloseColor)
+                    .With<engine::UiImage>(UiIcons::Look("close"))
+                    .PreserveAspect()
                     .OnClick(std::move(onClose))
-                    .Bind(closeButton)
-                    .Child(UiSpec::Text("Cross", "\xE2\x9C\x95").Fill().FontSize(56).Bold()),
+                    .Bind(closeButton),
             });
     UiSpec panel = UiSpec::Image(name)
                        .Anchors({0, 0}, {1, 0}, {12, -height - 40}, {-12, -40})
-                       .Texture(UiIcons::Named(UiIcons::FacePanel))
-                       .Slice(ShellArt::RoundedBorders(), 2)
-                       .Color(Style::PanelColor)
+                       .With<engine::UiImage>(UiIcons::Look("panel"))
                        .Raycast()
                        .Bind(root)
                        .Active(false)
@@ -85,7 +78,7 @@ void ContextFaceView::Sync(const ContextMenuState& face, float seconds) {
     harvestButton->Object().SetActive(face.harvestShown);
     if (face.harvestShown && shownHarvest != face.harvestImage) {
         shownHarvest = face.harvestImage;
-        if (!UiIcons::ShowMapArt(*harvestImage, shownHarvest)) harvestImage->texture = UiIcons::Named(shownHarvest);
+        UiIcons::ShowMapArt(*harvestImage, shownHarvest);
         const bool picture = harvestImage->texture != 0;
         harvestImage->Object().SetActive(picture);
         harvestLabel->offsetMin.x = picture ? 90.0f : 10.0f;

@@ -32,13 +32,11 @@ UiSpec Label(const std::string& name, const std::string& text, Vec2 min, Vec2 ma
         .Wrap(false);
 }
 
-UiSpec ActionButton(const std::string& name, const std::string& label, engine::Color color,
+UiSpec ActionButton(const std::string& name, const std::string& label, const std::string& look,
                     std::function<void()> onClick, engine::UiButton*& bind) {
     return UiSpec::Button(name, label)
         .Box({1, 0}, {300, 112}, {-158, 64})
-        .Texture(UiIcons::Named(UiIcons::Button))
-        .Slice(ShellArt::RoundedBorders(), 2)
-        .Color(color)
+        .With<engine::UiImage>(UiIcons::ButtonLook(look))
         .FontSize(46)
         .Bold()
         .OnClick(std::move(onClick))
@@ -89,8 +87,7 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
     const float artWidth = 256.0f * ArtScale;
     UiSpec preview = UiSpec::Image("Preview")
                          .Anchors({0, 1}, {0, 1}, {0, -PreviewSize}, {PreviewSize, 0})
-                         .Texture(UiIcons::Named(UiIcons::CardPanel))
-                         .Slice(ShellArt::RoundedBorders(), 2)
+                         .With<engine::UiImage>(UiIcons::Look("panel/indented"))
                          .Color({214, 232, 240, 255})
                          .Clip()
                          .Children({
@@ -123,8 +120,6 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
         const float left = static_cast<float>(i) / 3.0f;
         tabBar.Child(UiSpec::Button(tabNames[i], tabLabels[i])
                          .Anchors({left, 0}, {left + 1.0f / 3.0f, 1}, {4, 0}, {-4, 0})
-                         .Texture(UiIcons::Named(UiIcons::Button))
-                         .Slice(ShellArt::RoundedBorders(), 2)
                          .FontSize(40)
                          .Bold()
                          .TextColor(Style::TitleColor)
@@ -154,7 +149,7 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                                      .TextColor(Style::MutedColor)
                                      .Bind(noUpgradeAvailable),
                                  ActionButton(
-                                     "UpgradeButton", "Upgrade", Config::ButtonGreen(),
+                                     "UpgradeButton", "Upgrade", "button/green",
                                      [&face] { face.upgradeController.BtnUpgrade(); }, upgradeButton),
                                  UiSpec::Text("Caption", "")
                                      .Anchors({0, 0}, {1, 0}, {0, 8}, {-340, 120})
@@ -175,7 +170,7 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                                .Bind(components[static_cast<std::size_t>(i)])
                                .Child(UiSpec::Image("Alert")
                                           .Box({1, 1}, {34, 34}, {-6, -6})
-                                          .Texture(UiIcons::Named(UiIcons::Circle))
+                                          .Texture(ShellArt::Circle())
                                           .Color({214, 64, 52, 255})
                                           .Bind(componentAlerts[static_cast<std::size_t>(i)])
                                           .Active(false)
@@ -203,19 +198,19 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                 IconTextSpec("Real", realRate, 40).Anchors({0.5f, 0}, {1, 0}, {0, 10}, {0, 80}),
             });
 
-    UiSpec refundPage = UiSpec::Group("RefundPage")
-                            .Fill()
-                            .Bind(tabPages[2])
-                            .Active(false)
-                            .Children({
-                                Label("Gives", "Removing gives back", {0, 1}, {1, 1}, {0, -60}, {0, 0}, 34),
-                                GridSpec("Refunds", refunds, 64),
-                                Label("LostLabel", "Production lost", {0, 0}, {1, 0}, {0, 124}, {-340, 174}, 32),
-                                IconTextSpec("Lost", lostRate, 44).Anchors({0, 0}, {1, 0}, {0, 40}, {-340, 120}),
-                                ActionButton(
-                                    "RefundButton", "Remove", Config::ButtonRed(),
-                                    [&face] { face.refundController.Refund(); }, refundButton),
-                            });
+    UiSpec refundPage =
+        UiSpec::Group("RefundPage")
+            .Fill()
+            .Bind(tabPages[2])
+            .Active(false)
+            .Children({
+                Label("Gives", "Removing gives back", {0, 1}, {1, 1}, {0, -60}, {0, 0}, 34),
+                GridSpec("Refunds", refunds, 64),
+                Label("LostLabel", "Production lost", {0, 0}, {1, 0}, {0, 124}, {-340, 174}, 32),
+                IconTextSpec("Lost", lostRate, 44).Anchors({0, 0}, {1, 0}, {0, 40}, {-340, 120}),
+                ActionButton(
+                    "RefundButton", "Remove", "button/red", [&face] { face.refundController.Refund(); }, refundButton),
+            });
 
     UiSpec right = UiSpec::Group("Tabbed")
                        .Anchors({0, 0}, {1, 1}, {PreviewSize + ColumnGap, 0}, {0, 0})
@@ -245,7 +240,8 @@ void OccupiedTileView::Sync(PanelOccupiedTile& face, float seconds) {
     const auto current = static_cast<std::size_t>(face.tabs.Current());
     for (std::size_t i = 0; i < 3; ++i) {
         tabPages[i]->Object().SetActive(i == current);
-        tabButtons[i]->color = i == current ? Config::TabSelected() : Config::TabDeselected();
+        static const char* const shapes[3] = {"tab/left", "tab/center", "tab/right"};
+        UiIcons::SetButtonLook(*tabButtons[i], std::string(shapes[i]) + (i == current ? "/selected" : ""));
     }
 
     const panel_UpgradeControllerNEW& upgrade = face.upgradeController;
@@ -266,7 +262,7 @@ void OccupiedTileView::Sync(PanelOccupiedTile& face, float seconds) {
     noUpgradeAvailable->Object().SetActive(upgrade.noUpgradeAvailableShown);
     upgradeButton->Object().SetActive(upgrade.upgradeState != panel_UpgradeControllerNEW::NoUpgrades);
     upgradeButton->interactable = upgrade.upgradeEnabled;
-    upgradeButton->color = upgrade.upgradeEnabled ? Config::ButtonGreen() : Config::ButtonDisabled();
+    UiIcons::SetButtonLook(*upgradeButton, upgrade.upgradeEnabled ? "button/green" : "button/gray");
     upgradeCaption->text = upgradable && !upgrade.upgradeEnabled ? "Not enough resources" : "";
 
     description->text = face.description;

@@ -14,7 +14,7 @@ UiSpec UnexploredTileView::Spec(PanelUnexploredTile& face, std::function<void()>
                       {
                           UiSpec::Image("PointIcon")
                               .Box({0.5f, 1}, {72, 72}, {-330, -60})
-                              .Texture(UiIcons::Named(UiIcons::Circle))
+                              .Texture(ShellArt::Circle())
                               .Color({222, 170, 60, 255})
                               .Bind(pointIcon)
                               .Child(UiSpec::Text("Mark", "\xE2\x98\x85").Fill().FontSize(44).Bold()),
@@ -26,9 +26,7 @@ UiSpec UnexploredTileView::Spec(PanelUnexploredTile& face, std::function<void()>
                               .Bind(explorePointsText),
                           UiSpec::Button("ExploreButton", "Explore")
                               .Box({0.5f, 0}, {480, 130}, {0, 80})
-                              .Texture(UiIcons::Named(UiIcons::Button))
-                              .Slice(ShellArt::RoundedBorders(), 2)
-                              .Color(Config::ButtonGreen())
+                              .With<engine::UiImage>(UiIcons::ButtonLook("button/green"))
                               .FontSize(52)
                               .Bold()
                               .OnClick([&face] { face.OnExploreButton(); })
@@ -41,5 +39,5 @@ void UnexploredTileView::Sync(const PanelUnexploredTile& face, float seconds) {
     if (!exploreButton) return;
     explorePointsText->text = face.explorePointsText;
     exploreButton->interactable = face.exploreEnabled;
-    exploreButton->color = face.exploreEnabled ? Config::ButtonGreen() : Config::ButtonDisabled();
+    UiIcons::SetButtonLook(*exploreButton, face.exploreEnabled ? "button/green" : "button/gray");
 }

@@ -3,6 +3,7 @@
 #include "ui/ImageBlinker.h"
 #include "ui/TextToneColor.h"
 #include "ui/UiIcons.h"
+#include "ui/shell/ShellArt.h"
 
 using engine::UiSpec;
 
@@ -17,7 +18,7 @@ UiSpec ResourceDisplayView::Spec(const std::string& name, int slot, std::functio
             UiSpec::Image("Icon").Box({0.0f, 0.5f}, {84, 84}, {50, 0}).PreserveAspect().Bind(icon),
             UiSpec::Image("Boost")
                 .Box({0.0f, 0.5f}, {36, 36}, {82, 30})
-                .Texture(UiIcons::Named(UiIcons::Circle))
+                .Texture(ShellArt::Circle())
                 .Color({64, 196, 236, 255})
                 .Bind(boostIcon)
                 .Active(false)
@@ -39,7 +40,7 @@ UiSpec ResourceDisplayView::Spec(const std::string& name, int slot, std::functio
                 .Bind(grossDisplay),
             UiSpec::Image("Alert")
                 .Box({0.0f, 0.5f}, {36, 36}, {82, -30})
-                .Texture(UiIcons::Named(UiIcons::Circle))
+                .Texture(ShellArt::Circle())
                 .Color({214, 64, 52, 255})
                 .Bind(alertImage)
                 .Active(false)
