@@ -42,7 +42,7 @@ void button_ResearchController::UpdateState() {
     button->color = face;
     button->interactable = state == State::Completed || state == State::Available;
     if (icon) icon->texture = known ? ResearchIcons::Icon(*research) : ResearchIcons::Unknown();
-    if (label) label->text = known ? research->Name() : "?";
+    if (label) label->text = known ? research->Name() : std::string();
     for (UILineSegment* segment : lines)
         if (engine::UiImage* image = segment->Image()) image->color = line;
 }

@@ -58,5 +58,5 @@ void panel_Item::Refresh() {
 void panel_Item::SelectItem() {
     if (Inventory::GetCount(itemType) <= 0) return;
     AudioUI::PlaySelect();
-    Items::Select(itemType);
+    ItemsData::Use(itemType);
 }

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiLayoutController.h"
 #include "engine/ui/UiLayoutGroup.h"
 #include "engine/ui/UiText.h"
 #include "progression/Inventory.h"
@@ -42,6 +43,7 @@ panel_Item& panel_ItemList::MakePanel() {
     engine::UiText* count = nullptr;
     MenuSheet::Art(UiSpec::Button("Item" + std::to_string(made++)), "button/white")
         .Box({0.5f, 1.0f}, {1000, 190})
+        .Add<engine::UiLayoutElement>([](engine::UiLayoutElement& row) { row.preferredHeight = 190.0f; })
         .Bind(button)
         .Add<panel_Item>()
         .Bind(item)
@@ -88,6 +90,7 @@ void panel_ItemList::RefreshUI() {
         }
         panel_Item& panel = TakePanel();
         panel.Object().SetActive(true);
+        panel.Object().name = "Item[" + type + "]"; // its path names the item (taps, the tutorial's pointer)
         panel.SetItemType(type);
         shown[type] = &panel;
     }

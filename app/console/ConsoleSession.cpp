@@ -21,12 +21,12 @@
 #include "engine/Platform.h"
 #include "engine/QuitSignals.h"
 #include "engine/RandomSource.h"
-#include "engine/SceneLoader.h"
-#include "engine/Settings.h"
 #include "engine/Redraw.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/SceneLoader.h"
 #include "engine/Screen.h"
+#include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
+#include "engine/ui/UiSystem.h"
 #ifdef SKERRY_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
 #endif
@@ -221,6 +221,19 @@ void ConsoleSession::PressWhenReady(const std::string& path, int maxFrames) {
         result = engine::Ui::Press(path);
     }
     if (!result) throw std::runtime_error("cannot tap " + path + ": " + result.reason);
+}
+
+void ConsoleSession::TapScreen(Vec2 screen) {
+    RequireGame();
+    using Kind = engine::headless::ScriptedTouch::Kind;
+    engine::headless::HeadlessLoop loop(DefaultFrameSeconds);
+    loop.Script({{1, 0, Kind::Down, screen}, {2, 0, Kind::Up, screen}});
+    for (int frame = 0; frame < 2; ++frame) {
+        engine::Clock::Advance(ClockSpan(DefaultFrameSeconds));
+        ApplyScreen();
+        loop.Step();
+        if (SceneController::SceneInitialized()) gameSeconds += DefaultFrameSeconds;
+    }
 }
 
 void ConsoleSession::Step(float frameSeconds) {

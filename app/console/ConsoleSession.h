@@ -1,6 +1,7 @@
 // The console's hold on the real game: the process set-up (data folder, fixed clock, seeded random source),
 // starting and ending the app on the headless backend, running frames, time away, and the game's log lines.
 #pragma once
+#include "core/Vec.h"
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -61,6 +62,9 @@ public:
     // Presses the widget as a finger would, running frames until it can be pressed (a panel still growing
     // in); throws why it could not be pressed after `maxFrames`.
     static void PressWhenReady(const std::string& path, int maxFrames = 120);
+    // A finger down on a screen point (pixels, y up) and up again on the next frame, through the same input
+    // as a real touch (the map takes it when no widget is there).
+    static void TapScreen(Vec2 screen);
 
 private:
     static void StartApp();
