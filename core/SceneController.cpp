@@ -207,17 +207,19 @@ void SceneController::Autosave() {
     newWorldUnsaved = false;
     secondsSinceSave = 0.0;
     saveWanted = false;
-    // The play period so far is counted and a new one begins, so the next pause does not count it twice;
-    // after a crash the time since this save is credited as time away.
+    // The files get the session record a pause now would write, so after a crash the time since this save is
+    // credited as time away; play goes on with the record as it was, so the next pause counts the play
+    // period once.
     Game::Data& session = *Game::Session;
+    const Game::Data playing = session;
     session.LastPause = engine::Clock::UtcNow();
     session.TotalGameTime = session.TotalGameTime + (session.LastPause - session.LastResume);
-    session.LastResume = session.LastPause;
     try {
         Game::SaveAll();
     } catch (const std::exception& e) {
         Log::PrintError("(SceneController.Autosave) Saving failed: {0}", e.what());
     }
+    session = playing;
 }
 
 void SceneController::CreditFrameGap(double seconds) {

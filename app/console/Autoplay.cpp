@@ -482,9 +482,12 @@ std::string Autoplay::Stuck() const {
 
 Autoplay::Result Autoplay::Run() {
     // A continued game picks up the saved one (after a crash, say) where its schedule stood.
-    const bool continued = settings.continueSaved && ConsoleSession::ContinueSaved();
+    const std::optional<double> intoVisit =
+        settings.continueSaved ? ConsoleSession::ContinueSaved() : std::optional<double>();
+    const bool continued = intoVisit.has_value();
     if (!continued) ConsoleSession::NewGame(settings.seed);
     resumeSchedule = continued;
+    playedThisVisit = intoVisit.value_or(0.0);
     lastMilestoneGame = ConsoleSession::GameSeconds();
     lastMilestoneCalendar = CalendarSeconds();
     start = World::StartPosition();
@@ -512,10 +515,12 @@ Autoplay::Result Autoplay::Run() {
             int visit = 0;
             double firstPlay = VisitSeconds;
             if (resumeSchedule) {
+                // The visit began at the last resume; its place in the day is taken to the nearest visit (the
+                // visits drift by the frames the bot's actions run).
                 resumeSchedule = false;
-                const double dayOffset = std::fmod(CalendarSeconds(), Day);
-                visit = std::min(static_cast<int>(dayOffset / VisitEvery), VisitsPerDay - 1);
-                firstPlay = std::max(0.0, VisitSeconds - (dayOffset - visit * VisitEvery));
+                const double visitStart = std::fmod(CalendarSeconds() - playedThisVisit, Day);
+                visit = std::min(static_cast<int>((visitStart + VisitEvery / 2.0) / VisitEvery), VisitsPerDay - 1);
+                firstPlay = std::max(0.0, VisitSeconds - playedThisVisit);
             }
             for (; visit < VisitsPerDay && !Launched() && !stopAtMilestone && !engine::QuitSignals::Received();
                  ++visit) {

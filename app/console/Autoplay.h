@@ -74,4 +74,5 @@ private:
     double lastMilestoneGame = 0.0;
     double lastMilestoneCalendar = 0.0;
     bool resumeSchedule = false; // a continued game's first day starts where its clock stands
+    double playedThisVisit = 0.0; // of a continued game: seconds of its visit played before the save
 };

@@ -126,17 +126,17 @@ void ConsoleSession::NewGame(std::uint32_t seed) {
     StartApp();
 }
 
-bool ConsoleSession::ContinueSaved() {
-    if (running || !Game::SaveFileExists(Game::UserDataFileName)) return false;
+std::optional<double> ConsoleSession::ContinueSaved() {
+    if (running || !Game::SaveFileExists(Game::UserDataFileName)) return std::nullopt;
     // The clock of the process that saved is gone with it: the game goes on from its last save.
     const bool loaded = Game::TryLoadGameData();
     const Game::Data session = *Game::Session;
     Game::ClearSession();
-    if (!loaded) return false;
+    if (!loaded) return std::nullopt;
     engine::Clock::SetFixed(session.LastPause);
     gameSeconds = (session.TotalGameTime + session.TotalIdleTime).TotalSeconds();
     Restart();
-    return true;
+    return (session.LastPause - session.LastResume).TotalSeconds();
 }
 
 void ConsoleSession::Restart() {

@@ -28,8 +28,9 @@ public:
     // first and its save files and settings are deleted, as a new game does.
     static void NewGame(std::uint32_t seed);
     // In a fresh process: when the data folder holds a saved game, sets the clock to its last save and the
-    // game time played to its totals, starts the app as a returning player and returns true.
-    static bool ContinueSaved();
+    // game time played to its totals, starts the app as a returning player and returns the seconds played
+    // since the last resume before that save (how far into its visit the game was); none otherwise.
+    static std::optional<double> ContinueSaved();
     // Closes the app (pause, save, unload) and clears every process-wide class, then starts the app again
     // as a returning player from the same folder, up to its first frame.
     static void Restart();
