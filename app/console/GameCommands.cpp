@@ -47,14 +47,14 @@ float FrameSeconds(const std::string& text) {
     return static_cast<float>(seconds);
 }
 
-// The welcome-back message as it reads (its idle-time line, then its shown rows), then closed with its
-// accept button as the player would.
-void PrintWelcome(std::ostream& out) {
+// The welcome-back message as it reads (its idle-time line, then its shown rows), then, unless it is left open
+// for taps, closed by pressing its accept button as the player would.
+void PrintWelcome(std::ostream& out, bool leaveOpen) {
     WelcomeNotification& message = Notifications::Welcome();
     out << "welcome " << message.timeElapsedText << "\n";
     for (const panel_IncreaseDisplay& row : message.increasePanelDisplays)
         if (row.visible) out << "welcome " << TypeForOutput(row.difference.resource) << " " << row.increaseText << "\n";
-    message.AcceptButtonClick();
+    if (!leaveOpen) ConsoleSession::PressWhenReady("Notifications/Welcome/Box/AcceptButton");
 }
 
 SKERRY_CONSOLE_COMMAND("new", "new SEED", [](const std::vector<std::string>& args, std::ostream& out) {
@@ -99,14 +99,15 @@ SKERRY_CONSOLE_COMMAND("advance", "advance SECONDS", [](const std::vector<std::s
     return 0;
 });
 
-SKERRY_CONSOLE_COMMAND("away", "away SECONDS", [](const std::vector<std::string>& args, std::ostream& out) {
-    ExpectCount(args, 1, "away SECONDS");
+SKERRY_CONSOLE_COMMAND("away", "away SECONDS [open]", [](const std::vector<std::string>& args, std::ostream& out) {
+    ExpectCount(args, 1, 2, "away SECONDS [open]");
+    if (args.size() == 2 && args[1] != "open") throw std::invalid_argument("usage: away SECONDS [open]");
     const double seconds = ParseNumber(args[0], "SECONDS");
     if (seconds < 0.0) throw std::invalid_argument("SECONDS must not be negative");
     const int shownBefore = ReturningPlayerMessage::ShownCount();
     ConsoleSession::Away(seconds);
     out << "away " << Exact(seconds) << " s credited " << Exact(IdleTime::LastIdleTime().TotalSeconds()) << " s\n";
-    if (ReturningPlayerMessage::ShownCount() != shownBefore) PrintWelcome(out);
+    if (ReturningPlayerMessage::ShownCount() != shownBefore) PrintWelcome(out, args.size() == 2);
     if (Notifications::LoadingFailureOpen())
         out << "message loading failure " << StatusName(Notifications::LastLoadingFailure()) << "\n";
     return 0;

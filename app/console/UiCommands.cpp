@@ -8,6 +8,7 @@
 #include "engine/DebugOverlay.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "progression/Inventory.h"
 #include "progression/ItemsData.h"
 #include "ui/Notifications.h"
@@ -39,6 +40,8 @@ SKERRY_CONSOLE_COMMAND("ui", "ui [PATH]", [](const std::vector<std::string>& arg
         if (!node.element || !node.Visible()) continue;
         const std::string path = node.element->Path();
         if (!under.empty() && path != under && path.rfind(under + "/", 0) != 0) continue;
+        // An empty text shows nothing.
+        if (const auto* text = dynamic_cast<const engine::UiText*>(node.element); text && text->text.empty()) continue;
         // A button inside a group that takes no presses reads as disabled too.
         std::string description = node.element->Describe();
         if (node.element->TakesPress() && !node.interactable && description.find("disabled") == std::string::npos)

@@ -9,8 +9,8 @@
 
 TEST(ConfigTest, TheDesignerTableGivesEveryAccessor) {
     ConfigController::LoadFromFile(DesignerData::File("interface.json"));
-    EXPECT_EQ(Config::Notification9Plus(), "badge_9plus");
-    EXPECT_EQ(Config::ChestGold(), "chest_gold");
+    EXPECT_EQ(Config::Notification9Plus(), "badge/9+");
+    EXPECT_EQ(Config::ChestGold(), "icon/chest_gold");
     EXPECT_EQ(Config::ButtonGreen(), (engine::Color{76, 175, 106, 255}));
     // The text record's colours are read under their own names, apart from the panel record's.
     EXPECT_NE(Config::CommonItemTextColor(), Config::CommonItemColor());

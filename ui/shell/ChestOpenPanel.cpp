@@ -129,7 +129,7 @@ void BuildChestOpening(engine::Scene& scene) {
                                              .TextColor(ShellLook::Ink)
                                              .BestFit(30, 52)
                                              .Bind(component.rewardText)))
-                       .Child(ShellLook::ActionButton("AcceptButton", "Collect", Config::ButtonGreen(), 0.5f, 56,
+                       .Child(ShellLook::ActionButton("AcceptButton", "Collect", ShellLook::Accept, 0.5f, 56,
                                                       [] { ChestOpenController::AcceptButtonTouch(); })
                                   .Bind(component.acceptButton)))
             .Build(scene, &root);

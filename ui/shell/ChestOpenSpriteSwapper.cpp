@@ -21,10 +21,13 @@ engine::Color LevelColor(std::int32_t level, bool open) {
 void ChestOpenSpriteSwapper::Show(const std::string& name, bool open) {
     picture = name;
     if (!chestImage) return;
-    const engine::TextureId art = InterfaceArt::Texture(name);
-    chestImage->texture = art ? art : ShellArt::Rounded();
-    chestImage->slice = art ? engine::UiBorders{} : ShellArt::RoundedBorders();
-    chestImage->color = art ? engine::Color::White() : LevelColor(level, open);
+    if (InterfaceArt::Apply(*chestImage, name)) {
+        chestImage->color = engine::Color::White();
+        return;
+    }
+    chestImage->texture = ShellArt::Rounded();
+    chestImage->slice = ShellArt::RoundedBorders();
+    chestImage->color = LevelColor(level, open);
 }
 
 void ChestOpenSpriteSwapper::SetClosed() {
@@ -34,8 +37,7 @@ void ChestOpenSpriteSwapper::SetClosed() {
     if (level < 0 || level > 3) return;
     Show(*closed[level], false);
     if (rewardPanel) {
-        const engine::TextureId art = InterfaceArt::Texture(*panels[level]);
-        if (art) rewardPanel->texture = art;
+        InterfaceArt::Apply(*rewardPanel, *panels[level]);
     }
 }
 

@@ -13,14 +13,15 @@ class ChestOpenSpriteSwapper : public engine::Component {
 public:
     engine::UiImage* chestImage = nullptr;
     engine::UiImage* rewardPanel = nullptr;
-    std::string woodenChestClosed = "chest_wooden";
-    std::string woodenChestOpen = "chest_wooden_open";
-    std::string bronzeChestClosed = "chest_bronze";
-    std::string bronzeChestOpen = "chest_bronze_open";
-    std::string silverChestClosed = "chest_silver";
-    std::string silverChestOpen = "chest_silver_open";
-    std::string goldChestClosed = "chest_gold";
-    std::string goldChestOpen = "chest_gold_open";
+    // The art has one picture per chest; the opening shows it lifted in its glow.
+    std::string woodenChestClosed = "icon/chest_wooden";
+    std::string woodenChestOpen = "icon/chest_wooden";
+    std::string bronzeChestClosed = "icon/chest_bronze";
+    std::string bronzeChestOpen = "icon/chest_bronze";
+    std::string silverChestClosed = "icon/chest_silver";
+    std::string silverChestOpen = "icon/chest_silver";
+    std::string goldChestClosed = "icon/chest_gold";
+    std::string goldChestOpen = "icon/chest_gold";
 
     std::int32_t Level() const { return level; }
     void Level(std::int32_t value) { level = value; }

@@ -1,22 +1,32 @@
 #include "ui/shell/InterfaceArt.h"
 
-#include <map>
+#include "assets/UiArt.h"
+#include "engine/ui/UiImage.h"
 
 namespace InterfaceArt {
 
 namespace {
-std::map<std::string, engine::TextureId>& Named() {
-    static std::map<std::string, engine::TextureId> named;
-    return named;
+// The art's own name, or a resource's or item's icon name ("chest_gold" is "icon/chest_gold").
+std::string ArtName(const std::string& name) {
+    if (name.empty()) return {};
+    if (UiArt::Texture(name)) return name;
+    if (UiArt::Texture(Icon(name))) return Icon(name);
+    return {};
 }
 } // namespace
 
-void Register(const std::string& name, engine::TextureId texture) { Named()[name] = texture; }
-
 engine::TextureId Texture(const std::string& name) {
-    auto it = Named().find(name);
-    if (it == Named().end() || !engine::Texture::Exists(it->second)) return 0;
-    return it->second;
+    const std::string art = ArtName(name);
+    return art.empty() ? 0 : UiArt::Texture(art);
 }
+
+bool Apply(engine::UiImage& image, const std::string& name) {
+    const std::string art = ArtName(name);
+    if (art.empty()) return false;
+    UiArt::Apply(image, art);
+    return true;
+}
+
+std::string Icon(const std::string& iconName) { return "icon/" + iconName; }
 
 } // namespace InterfaceArt

@@ -10,6 +10,7 @@
 #include "ui/SettingsNotification.h"
 #include "ui/shell/AlertFeeders.h"
 #include "ui/shell/FitSafeZone.h"
+#include "ui/shell/InterfaceArt.h"
 #include "ui/shell/ShellArt.h"
 #include "ui/shell/ShellLook.h"
 #include "ui/shell/SpacerSafeZone.h"
@@ -34,9 +35,7 @@ UiSpec TabButton(const TabSpec& tab, float anchorX) {
     const std::string menuTag = tab.menuTag;
     return UiSpec::Button(tab.name)
         .Box({anchorX, 0.0f}, {196, 172}, {0, TabBarHeight * 0.5f})
-        .Texture(ShellArt::Rounded())
-        .Slice(ShellArt::RoundedBorders())
-        .Color(ShellLook::Tab)
+        .With<engine::UiButton>([](engine::UiButton& b) { ShellLook::StyleButton(b, ShellLook::Plain); })
         .OnClick([menuTag] { panel_MainTabs::ToggleMenu(menuTag); })
         .template Add<F>()
         .Child(UiSpec::Text("Icon", tab.glyph)
@@ -56,6 +55,9 @@ UiSpec TabButton(const TabSpec& tab, float anchorX) {
                               .Fill()
                               .Texture(ShellArt::Circle())
                               .Color(ShellLook::BadgeRed)
+                              .With<engine::UiImage>([](engine::UiImage& badge) {
+                                  if (InterfaceArt::Apply(badge, "badge")) badge.color = engine::Color::White();
+                              })
                               .Child(UiSpec::Text("Count", "")
                                          .Fill()
                                          .FontSize(40)
@@ -103,9 +105,8 @@ void Build(engine::Scene& scene) {
             .Child(TabButton<InventoryAlerts>(Inventory, 0.7f))
             .Child(TabButton<ShopAlerts>(Shop, 0.9f))
             .Child(UiSpec::Button("SettingsButton")
-                       .Box({1.0f, 1.0f}, {132, 132}, {-86, -86})
-                       .Texture(ShellArt::Circle())
-                       .Color(ShellLook::Bar)
+                       .Box({1.0f, 1.0f}, {120, 120}, {-84, -250})
+                       .With<engine::UiButton>([](engine::UiButton& b) { ShellLook::StyleButton(b, ShellLook::Plain); })
                        .OnClick([] { SettingsNotification::OpenFromButton(); })
                        .Child(UiSpec::Text("Icon", "\u2699").Fill().FontSize(78).TextColor(ShellLook::TabText)))
             .Build(scene);

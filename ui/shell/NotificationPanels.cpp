@@ -2,6 +2,7 @@
 // Notifications/<Kind>/Box/<widget>. Each panel's refresh writes the kind's state into its widgets.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,10 +66,13 @@ UiSpec Picture(const char* name, Vec2 size, Vec2 centre) {
 
 void ShowPicture(UiImage* image, const std::string& artName, engine::Color fallback) {
     if (!image) return;
-    const engine::TextureId art = InterfaceArt::Texture(artName);
-    image->texture = art ? art : ShellArt::Rounded();
-    image->slice = art ? engine::UiBorders{} : ShellArt::RoundedBorders();
-    image->color = art ? engine::Color::White() : fallback;
+    if (InterfaceArt::Apply(*image, artName)) {
+        image->color = engine::Color::White();
+        return;
+    }
+    image->texture = ShellArt::Rounded();
+    image->slice = ShellArt::RoundedBorders();
+    image->color = fallback;
 }
 
 engine::Color LevelColor(int level) {
@@ -101,10 +105,10 @@ void Treasure(engine::Scene& scene, engine::SceneObject& root) {
                        .Child(ShellLook::Title("Chest", 880).Bind(w->title))
                        .Child(Picture("Chest", {300, 300}, {0, 110}).Bind(w->chest))
                        .Child(ShellLook::Message("Message", "Open it now, or keep it for later?", {760, 120}, -130))
-                       .Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Later, 0.27f, 56,
+                       .Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Quiet, 0.27f, 56,
                                                       [&n] { n.LaterButtonTouch(); })
                                   .Bind(w->later))
-                       .Child(ShellLook::ActionButton("OpenButton", "Open", Config::ButtonGreen(), 0.73f, 56, [&n] {
+                       .Child(ShellLook::ActionButton("OpenButton", "Open", ShellLook::Accept, 0.73f, 56, [&n] {
                                   n.OpenNowButtonTouch();
                               }).Bind(w->open))));
     panel.refresh = [w, &n] {
@@ -139,10 +143,10 @@ void BasicItem(engine::Scene& scene, engine::SceneObject& root) {
                        .Child(ShellLook::Title("Item", 880).Bind(w->title))
                        .Child(Picture("Icon", {260, 260}, {0, 100}).Bind(w->icon))
                        .Child(ShellLook::Message("Message", "Use it now, or keep it for later?", {760, 110}, -120))
-                       .Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Later, 0.27f, 56,
+                       .Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Quiet, 0.27f, 56,
                                                       [&n] { n.LaterButtonTouch(); })
                                   .Bind(w->later))
-                       .Child(ShellLook::ActionButton("UseButton", "Use", Config::ButtonGreen(), 0.73f, 56, [&n] {
+                       .Child(ShellLook::ActionButton("UseButton", "Use", ShellLook::Accept, 0.73f, 56, [&n] {
                                   n.UseButtonTouch();
                               }).Bind(w->use))));
     panel.refresh = [w, &n] {
@@ -162,53 +166,70 @@ void Bonus(engine::Scene& scene, engine::SceneObject& root) {
     BonusNotification& n = Notifications::Bonus();
     struct W {
         UiText* title = nullptr;
+        engine::UiElement* box = nullptr;
         std::vector<UiButton*> buttons;
         UiButton* cancel = nullptr;
     };
     auto w = std::make_shared<W>();
     w->buttons.resize(n.resourceButtons.size(), nullptr);
-    const int columns = 3;
-    const int rows = (static_cast<int>(n.resourceButtons.size()) + columns - 1) / columns;
-    const float rowHeight = 104.0f;
-    const float height = 420.0f + rows * rowHeight;
-    UiSpec box =
-        ShellLook::MessageBox({940, height})
-            .Child(ShellLook::Title("Bonus", 940).Bind(w->title))
-            .Child(ShellLook::Message("Message", "Choose the resource it boosts.", {820, 70}, height * 0.5f - 190, 38));
+    UiSpec box = ShellLook::MessageBox({940, 600})
+                     .Bind(w->box)
+                     .Child(ShellLook::Title("Bonus", 940).Bind(w->title))
+                     .Child(UiSpec::Text("Message", "Choose the resource it boosts.")
+                                .Box({0.5f, 1.0f}, {820, 60}, {0, -180})
+                                .FontSize(38)
+                                .TextColor(ShellLook::Ink));
     for (std::size_t i = 0; i < n.resourceButtons.size(); ++i) {
         const std::string resource = n.resourceButtons[i].resourceType;
         const Resource* data = ResourcesData::GetDataOriginal(resource);
-        const int col = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
-        box.Child(UiSpec::Button("Resource_" + resource, data ? data->DisplayName : resource)
-                      .Box({0.5f, 1.0f}, {272, 88}, {(col - 1) * 290.0f, -262.0f - row * rowHeight})
-                      .Texture(ShellArt::Rounded())
-                      .Slice(ShellArt::RoundedBorders())
-                      .Color(ShellLook::Tab)
-                      .FontSize(34)
-                      .Bold()
-                      .TextColor(ShellLook::TabText)
+        const std::string icon = data ? data->Sprite : std::string();
+        box.Child(UiSpec::Button("Resource_" + resource)
+                      .Box({0.5f, 1.0f}, {272, 96})
+                      .With<UiButton>([](UiButton& b) { ShellLook::StyleButton(b, "button/white"); })
                       .OnClick([&n, i] { n.resourceButtons[i].Touch(); })
-                      .Bind(w->buttons[i]));
+                      .Bind(w->buttons[i])
+                      .Child(UiSpec::Image("Icon")
+                                 .Box({0, 0.5f}, {64, 64}, {52, 2})
+                                 .PreserveAspect()
+                                 .With<UiImage>([icon](UiImage& image) { InterfaceArt::Apply(image, icon); }))
+                      .Child(UiSpec::Text("Label", data ? data->DisplayName : resource)
+                                 .Anchors({0, 0}, {1, 1}, {92, 8}, {-14, -4})
+                                 .FontSize(32)
+                                 .Bold()
+                                 .TextColor(ShellLook::Ink)
+                                 .BestFit(22, 32)
+                                 .Align(engine::TextAlign::Left)));
     }
-    box.Child(ShellLook::ActionButton("CancelButton", "Cancel", ShellLook::Later, 0.5f, 50, [&n] {
+    box.Child(ShellLook::ActionButton("CancelButton", "Cancel", ShellLook::Quiet, 0.5f, 50, [&n] {
                   n.CancelButtonTouch();
               }).Bind(w->cancel));
     auto& panel = AddPanel(scene, root, n, ShellLook::Blocker("Bonus").Child(std::move(box)));
     panel.refresh = [w, &n] {
         if (w->title && n.item) w->title->text = n.item->Name();
-        for (std::size_t i = 0; i < w->buttons.size() && i < n.resourceButtons.size(); ++i) {
-            const ResourceSelectController& choice = n.resourceButtons[i];
-            UiButton* button = w->buttons[i];
-            SetInteractable(button, choice.interactable && !n.blockAllButtonTouches);
+        // Only discovered resources are offered, in the resource table's order, three to a row.
+        constexpr int Columns = 3;
+        constexpr float RowHeight = 112.0f;
+        int total = 0;
+        for (const ResourceSelectController& choice : n.resourceButtons) total += choice.discovered ? 1 : 0;
+        int shown = 0;
+        for (std::size_t k = w->buttons.size(); k-- > 0;) {
+            const ResourceSelectController& choice = n.resourceButtons[k];
+            UiButton* button = w->buttons[k];
             if (!button) continue;
-            // A resource not yet discovered keeps its name to itself.
-            if (auto* label = button->Object().GetComponentInChildren<UiText>()) {
-                const Resource* data = ResourcesData::GetDataOriginal(choice.resourceType);
-                label->text = !choice.discovered ? "?" : data ? data->DisplayName : choice.resourceType;
-            }
-            button->color = choice.BoostShown() ? Config::ButtonGold() : ShellLook::Tab;
+            button->Object().SetActive(choice.discovered);
+            if (!choice.discovered) continue;
+            const int col = shown % Columns;
+            const int row = shown / Columns;
+            const int inRow = std::min(Columns, total - row * Columns);
+            ++shown;
+            button->SetBox({0.5f, 1.0f}, {272, 96},
+                           {(static_cast<float>(col) - (inRow - 1) * 0.5f) * 290.0f, -282.0f - row * RowHeight});
+            button->interactable = choice.interactable && !n.blockAllButtonTouches;
+            // A resource already boosted wears gold.
+            button->color = choice.BoostShown() ? Config::ButtonGold() : engine::Color::White();
         }
+        const int rows = std::max(1, (shown + Columns - 1) / Columns);
+        if (w->box) w->box->SetSizeDelta({940, 420.0f + rows * RowHeight});
         SetInteractable(w->cancel, !n.blockAllButtonTouches);
     };
 }
@@ -234,8 +255,8 @@ void NewBuilding(engine::Scene& scene, engine::SceneObject& root) {
                                            .Bind(w->name))
                                 .Child(Picture("Icon", {260, 260}, {0, 70}).Bind(w->icon))
                                 .Child(ShellLook::Message("Description", "", {760, 160}, -170, 38).Bind(w->description))
-                                .Child(ShellLook::ActionButton("AcceptButton", "Great!", Config::ButtonGreen(), 0.5f,
-                                                               50, [&n] { n.AcceptButtonTouch(); }))));
+                                .Child(ShellLook::ActionButton("AcceptButton", "Great!", ShellLook::Accept, 0.5f, 50,
+                                                               [&n] { n.AcceptButtonTouch(); }))));
     panel.refresh = [w, &n] {
         if (w->name) w->name->text = n.buildingName;
         if (w->description) w->description->text = n.buildingDescription;
@@ -281,7 +302,7 @@ void Welcome(engine::Scene& scene, engine::SceneObject& root) {
                       .Align(engine::TextAlign::Right)
                       .Bind(w->amounts[static_cast<std::size_t>(i)]));
     }
-    box.Child(ShellLook::ActionButton("AcceptButton", "Collect", Config::ButtonGreen(), 0.5f, 50,
+    box.Child(ShellLook::ActionButton("AcceptButton", "Collect", ShellLook::Accept, 0.5f, 50,
                                       [&n] { n.acceptButton.Raise(); }));
     auto& panel = AddPanel(scene, root, n, ShellLook::Blocker("Welcome").Child(std::move(box)));
     panel.refresh = [w, &n] {
@@ -317,10 +338,10 @@ void LoadingFailure(engine::Scene& scene, engine::SceneObject& root) {
                      .Child(ShellLook::MessageBox({900, 760})
                                 .Child(ShellLook::Title("Your island could not be loaded", 900))
                                 .Child(ShellLook::Message("Message", "", {780, 360}, 40, 38).Bind(w->message))
-                                .Child(ShellLook::ActionButton("NewGameButton", "New game", Config::ButtonRed(), 0.27f,
+                                .Child(ShellLook::ActionButton("NewGameButton", "New game", ShellLook::Danger, 0.27f,
                                                                56, [&n] { n.newGameButton.Raise(); }))
-                                .Child(ShellLook::ActionButton("TryAgainButton", "Try again", Config::ButtonGreen(),
-                                                               0.73f, 56, [&n] { n.tryAgainButton.Raise(); }))));
+                                .Child(ShellLook::ActionButton("TryAgainButton", "Try again", ShellLook::Accept, 0.73f,
+                                                               56, [&n] { n.tryAgainButton.Raise(); }))));
     panel.refresh = [w, &n] {
         if (w->message) w->message->text = n.errorMessage;
     };
@@ -340,9 +361,9 @@ void Winning(engine::Scene& scene, engine::SceneObject& root) {
                                                "Your rocket has left the island. Start a new island, or keep "
                                                "playing this one?",
                                                {780, 170}, -120, 40))
-                     .Child(ShellLook::ActionButton("NewGameButton", "New island", Config::ButtonGold(), 0.27f, 56,
+                     .Child(ShellLook::ActionButton("NewGameButton", "New island", ShellLook::Plain, 0.27f, 56,
                                                     [&n] { n.NewGameButtonTouch(); }))
-                     .Child(ShellLook::ActionButton("ContinueButton", "Keep playing", Config::ButtonGreen(), 0.73f, 56,
+                     .Child(ShellLook::ActionButton("ContinueButton", "Keep playing", ShellLook::Accept, 0.73f, 56,
                                                     [&n] { n.ContinueButtonTouch(); }))));
 }
 
@@ -356,16 +377,16 @@ void Settings(engine::Scene& scene, engine::SceneObject& root) {
                             // The audio settings panel goes in here (its own builder fills the slot).
                             .Child(UiSpec::Group("AudioSettings").Box({0.5f, 1.0f}, {800, 460}, {0, -400}))
                             .Child(ShellLook::Rule("BottomRule", 650, 900))
-                            .Child(ShellLook::ActionButton("RateButton", "Rate Skerry", ShellLook::Tab, 0.5f, 390,
+                            .Child(ShellLook::ActionButton("RateButton", "Rate Skerry", ShellLook::Plain, 0.5f, 390,
                                                            [] {
                                                                if (RatingNotification* r =
                                                                        Notifications::DisplayNotificationRating())
                                                                    (void)r;
                                                            },
                                                            {560, 124}))
-                            .Child(ShellLook::ActionButton("RestartButton", "New island", Config::ButtonRed(), 0.5f,
-                                                           230, [&n] { n.OnRestartButtonTouch(); }, {560, 124}))
-                            .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Later, 0.5f, 56,
+                            .Child(ShellLook::ActionButton("RestartButton", "New island", ShellLook::Danger, 0.5f, 230,
+                                                           [&n] { n.OnRestartButtonTouch(); }, {560, 124}))
+                            .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Quiet, 0.5f, 56,
                                                            [&n] { n.OnExitButtonTouch(); }, {560, 124}))));
 
     BasicNotification& confirm = n.restartNotification;
@@ -375,10 +396,10 @@ void Settings(engine::Scene& scene, engine::SceneObject& root) {
             .Child(ShellLook::MessageBox({860, 600})
                        .Child(ShellLook::Title(confirm.title, 860))
                        .Child(ShellLook::Message("Message", confirm.message, {740, 150}, 30, 40))
-                       .Child(ShellLook::ActionButton("CancelButton", confirm.cancelLabel, ShellLook::Later, 0.27f, 56,
+                       .Child(ShellLook::ActionButton("CancelButton", confirm.cancelLabel, ShellLook::Quiet, 0.27f, 56,
                                                       [&confirm] { confirm.CancelButtonTouch(); }))
-                       .Child(ShellLook::ActionButton("AcceptButton", confirm.acceptLabel, Config::ButtonRed(), 0.73f,
-                                                      56, [&confirm] { confirm.AcceptButtonTouch(); }))));
+                       .Child(ShellLook::ActionButton("AcceptButton", confirm.acceptLabel, ShellLook::Danger, 0.73f, 56,
+                                                      [&confirm] { confirm.AcceptButtonTouch(); }))));
     (void)panel;
 }
 
@@ -404,10 +425,10 @@ void Rating(engine::Scene& scene, engine::SceneObject& root) {
                 .Child(
                     UiSpec::Text("Star", "\u2605").Fill().FontSize(130).Bind(w->stars[static_cast<std::size_t>(i)])));
     }
-    box.Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Later, 0.25f, 56,
+    box.Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Quiet, 0.25f, 56,
                                       [&n] { n.OnLaterButtonTouch(); }, {330, 124})
                   .Bind(w->later));
-    box.Child(ShellLook::ActionButton("RateButton", "Rate", Config::ButtonGreen(), 0.68f, 56,
+    box.Child(ShellLook::ActionButton("RateButton", "Rate", ShellLook::Accept, 0.68f, 56,
                                       [&n] { n.OnRateButtonTouch(); }, {460, 124})
                   .Bind(w->rate)
                   .BestFit(28, 42));
@@ -438,7 +459,7 @@ void ResourceDetails(engine::Scene& scene, engine::SceneObject& root) {
                                 .Child(ShellLook::Rule("Rule", 160, 960))
                                 // The resource views fill this.
                                 .Child(UiSpec::Group("Details").Anchors({0, 0}, {1, 1}, {40, 210}, {-40, -190}))
-                                .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Later, 0.5f, 50,
+                                .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Quiet, 0.5f, 50,
                                                                [&n] { n.CloseButtonTouch(); }))));
     panel.refresh = [w, &n] {
         if (w->title) w->title->text = n.resourceName;
@@ -471,8 +492,8 @@ void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
                                            .TextColor(ShellLook::Ink)
                                            .Align(engine::TextAlign::Center, engine::TextVerticalAlign::Top)
                                            .Bind(w->message))
-                                .Child(ShellLook::ActionButton("ContinueButton", "Continue", Config::ButtonGreen(),
-                                                               0.5f, 50, [&n] { n.ContinueButtonTouch(); }))));
+                                .Child(ShellLook::ActionButton("ContinueButton", "Continue", ShellLook::Accept, 0.5f,
+                                                               50, [&n] { n.ContinueButtonTouch(); }))));
     panel.blocker = nullptr; // no dim
     panel.refresh = [w, &n] {
         if (w->title) w->title->text = n.titleText;

@@ -1,5 +1,6 @@
 #include "ui/shell/ShellLook.h"
 
+#include "ui/shell/InterfaceArt.h"
 #include "ui/shell/ShellArt.h"
 
 namespace ShellLook {
@@ -19,8 +20,12 @@ UiSpec MessageBox(Vec2 size) {
                    .Texture(ShellArt::Shadow())
                    .Slice(ShellArt::ShadowBorders())
                    .Color({0, 0, 0, 255}))
-        .Child(
-            UiSpec::Image("Face").Fill().Texture(ShellArt::Rounded()).Slice(ShellArt::RoundedBorders()).Color(Paper));
+        .Child(UiSpec::Image("Face").Fill().With<engine::UiImage>([](engine::UiImage& face) {
+            if (InterfaceArt::Apply(face, "panel")) return;
+            face.texture = ShellArt::Rounded();
+            face.slice = ShellArt::RoundedBorders();
+            face.color = Paper;
+        }));
 }
 
 UiSpec Title(std::string text, float width) {
@@ -41,13 +46,22 @@ UiSpec Message(std::string name, std::string text, Vec2 size, float y, float fon
         .Wrap(true);
 }
 
-UiSpec ActionButton(std::string name, std::string label, engine::Color color, float anchorX, float y,
+void StyleButton(engine::UiButton& button, const std::string& art) {
+    if (!InterfaceArt::Apply(button, art)) {
+        button.texture = ShellArt::Rounded();
+        button.slice = ShellArt::RoundedBorders();
+        return;
+    }
+    button.color = engine::Color::White();
+    button.pressedTexture = InterfaceArt::Texture(art + "/pressed");
+    button.disabledTexture = InterfaceArt::Texture("button/gray");
+}
+
+UiSpec ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
                     std::function<void()> onClick, Vec2 size) {
     return UiSpec::Button(std::move(name), std::move(label))
         .Box({anchorX, 0.0f}, size, {0, y + size.y * 0.5f})
-        .Texture(ShellArt::Rounded())
-        .Slice(ShellArt::RoundedBorders())
-        .Color(color)
+        .With<engine::UiButton>([art](engine::UiButton& b) { StyleButton(b, art); })
         .FontSize(46)
         .Bold()
         .TextColor({255, 255, 255, 255})

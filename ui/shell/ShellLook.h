@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiSpec.h"
 
 namespace ShellLook {
@@ -28,10 +29,18 @@ engine::UiSpec MessageBox(Vec2 size);
 engine::UiSpec Title(std::string text, float width);
 // A wrapped message text centred at `y` units from the box's centre.
 engine::UiSpec Message(std::string name, std::string text, Vec2 size, float y, float fontSize = 42.0f);
-// A rounded button with a white bold label; `anchorX` is its centre as a fraction of the box's width, `y` units
-// above the box's bottom.
-engine::UiSpec ActionButton(std::string name, std::string label, engine::Color color, float anchorX, float y,
+// Button art by role.
+inline const char* const Accept = "button/green";
+inline const char* const Danger = "button/red";
+inline const char* const Quiet = "button/gray";
+inline const char* const Plain = "button/default";
+
+// A button of the art (`Accept`, `Danger`, ...) with a white bold label; `anchorX` is its centre as a fraction
+// of the box's width, `y` units above the box's bottom.
+engine::UiSpec ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
                             std::function<void()> onClick, Vec2 size = {360, 132});
+// Gives a built button its art, pressed picture and disabled look.
+void StyleButton(engine::UiButton& button, const std::string& art);
 // A thin rule across the box at `y` units from its top.
 engine::UiSpec Rule(std::string name, float y, float width);
 

@@ -19,7 +19,7 @@ void Tab::Open() {
         const std::string& picture = direction == Direction::Right  ? Config::TabRightSprite()
                                      : direction == Direction::Left ? Config::TabLeftSprite()
                                                                     : Config::TabCenterSprite();
-        tabImage->texture = InterfaceArt::Texture(picture);
+        InterfaceArt::Apply(*tabImage, picture);
         tabImage->color = Config::TabSelected();
         tabImage->BringToFront();
     }
@@ -30,7 +30,7 @@ void Tab::Open() {
 void Tab::Close() {
     open = false;
     if (tabImage) {
-        tabImage->texture = InterfaceArt::Texture(Config::TabDeselectedSprite());
+        InterfaceArt::Apply(*tabImage, Config::TabDeselectedSprite());
         tabImage->color = Config::TabDeselected();
     }
     if (tabButton) tabButton->interactable = true;

@@ -52,10 +52,12 @@ void panel_Alerts::SetAlertAmount(std::int32_t n) {
     alertsValue = n;
     if (alertPanel) {
         alertPanel->Object().SetActive(n > 0);
-        // The count's picture where there is art for it; else the badge keeps its shape and shows the text.
-        if (const engine::TextureId picture = InterfaceArt::Texture(PictureFor(n))) alertPanel->texture = picture;
+        // The count's picture holds the number; without art for it the badge writes it.
+        const bool pictured = InterfaceArt::Apply(*alertPanel, PictureFor(n));
+        if (countText) countText->text = pictured ? std::string() : TextFor(n);
+    } else if (countText) {
+        countText->text = TextFor(n);
     }
-    if (countText) countText->text = TextFor(n);
     StartPop();
 }
 
