@@ -117,6 +117,13 @@ TEST_F(ContextMenuTest, ConstructPanelsShowCostsLockAndAffordability) {
 
     EXPECT_EQ(panels[4].panel->resourceIcon, ""); // the launch pad makes nothing
 
+    // Research done elsewhere while the face is open unlocks the card on the next frame.
+    Researches::SetComplete("carpentry", true);
+    menu.UpdateState();
+    EXPECT_TRUE(sawmill.researched);
+    EXPECT_EQ(sawmill.costControllers.size(), 1u);
+    EXPECT_TRUE(sawmill.constructEnabled);
+
     // Spending lumber elsewhere turns the cost red and the button off on the next frame.
     ResourcePool::Assets().Set("lumber", Stock("lumber", 499));
     menu.UpdateState();
@@ -171,7 +178,7 @@ TEST_F(ContextMenuTest, UpgradeStates) {
     EXPECT_EQ(menu.occupiedTilePanel.title, "Level 1 Farm");
 
     Researches::SetComplete("upgrades", true);
-    upgrade.UpdateUI();
+    menu.UpdateState(); // no building or network event: the next frame notices the research
     EXPECT_EQ(upgrade.upgradeState, panel_UpgradeControllerNEW::Upgradable);
     EXPECT_FALSE(upgrade.needMoreResearchShown);
     EXPECT_FALSE(upgrade.noUpgradeAvailableShown);

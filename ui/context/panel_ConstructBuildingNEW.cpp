@@ -41,6 +41,7 @@ void panel_ConstructBuildingNEW::UpdateUI() {
 
 void panel_ConstructBuildingNEW::LateUpdate() {
     if (!buildingData) return;
+    if (researched != Researches::IsComplete(buildingData->prerequisites)) UpdateUI();
     for (auto& cost : costControllers) cost.Recolour();
     const bool affordable = ResourcePool::CanAfford(buildingData->ResourceCost);
     if (affordable == canAfford) return;

@@ -40,6 +40,8 @@ void panel_UpgradeControllerNEW::UpdateUI() {
 }
 
 void panel_UpgradeControllerNEW::LateUpdate() {
+    // Research done while the panel is shown (from another menu) turns the marker into the costs.
+    if (building && upgradeState == ResearchMissing && Researches::IsComplete("upgrades")) UpdateUI();
     if (!building || upgradeCostControllers.empty()) return;
     for (auto& cost : upgradeCostControllers) cost.Recolour();
     const bool affordable = ResourcePool::CanAfford(building->NextUpgradeCosts());
