@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/RandomSource.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
@@ -32,16 +31,24 @@ void ParticleSystem::Clear() {
     stopReported = true;
 }
 
+float ParticleSystem::Random(float lo, float hi) {
+    // Its own generator (xorshift): particles never take draws from the game's random source.
+    random ^= random << 13;
+    random ^= random >> 17;
+    random ^= random << 5;
+    return lo + (hi - lo) * static_cast<float>(random >> 8) / static_cast<float>(1u << 24);
+}
+
 void ParticleSystem::Emit(int count) {
     const Vec3 origin = Attached() ? Object().transform.position : Vec3{};
     for (int i = 0; i < count && static_cast<int>(particles.size()) < maxParticles; ++i) {
-        const float angle = (direction + RandomSource::Range(-spread, spread)) * 3.14159265f / 180.0f;
-        const float speed = RandomSource::Range(speedMin, speedMax);
+        const float angle = (direction + Random(-spread, spread)) * 3.14159265f / 180.0f;
+        const float speed = Random(speedMin, speedMax);
         Particle p;
         p.position = origin;
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0.0f};
-        p.lifetime = std::max(0.01f, RandomSource::Range(lifetimeMin, lifetimeMax));
-        p.spin = spinMax > 0 ? RandomSource::Range(-spinMax, spinMax) : 0.0f;
+        p.lifetime = std::max(0.01f, Random(lifetimeMin, lifetimeMax));
+        p.spin = spinMax > 0 ? Random(-spinMax, spinMax) : 0.0f;
         particles.push_back(p);
     }
 }

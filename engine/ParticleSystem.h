@@ -3,6 +3,7 @@
 // moving, growing and fading over their life; Stopped is raised once after emission has ended and the
 // last particle has died.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "core/Event.h"
@@ -59,6 +60,8 @@ public:
 
 private:
     void Emit(int count);
+    float Random(float lo, float hi);
+    std::uint32_t random = 0x9e3779b9u;
     std::vector<Particle> particles;
     bool emitting = false;
     bool pendingPlay = false;

@@ -146,7 +146,6 @@ std::string GameOptions::Usage() {
            "  --camera X Y ZOOM         where the camera starts (world position, orthographic size)\n"
            "  --menu KEY                open a menu from the start (ExplorationMenu, ResearchMenu,\n"
            "                            InventoryMenu, ObjectivesMenu, ShopMenu)\n"
-
            "  --ui-gallery              the interface gallery instead of the game (with --screenshot or in a window)\n"
            "  --ui-art-sheet FILE       write every interface picture on one contact sheet (PNG) and stop\n"
            "  --safe-area L,T,R,B       pixels at the screen's edges covered by notches and bars\n"

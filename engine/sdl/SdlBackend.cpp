@@ -80,6 +80,11 @@ private:
         SDL_GetWindowSize(window, &w, &h);
         scaleX = w > 0 ? size.x / static_cast<float>(w) : 1.0f;
         scaleY = h > 0 ? size.y / static_cast<float>(h) : 1.0f;
+        // Pixels per inch of the drawing surface (the display's DPI is per window point), for the canvas's
+        // touch-target floor; unknown when SDL cannot tell.
+        float dpi = 0.0f;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+        Screen::SetDpi(dpi > 0.0f ? dpi * scaleX : 0.0f);
     }
 
     // Window points (y down) to screen space (pixels, y up).

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -82,6 +84,16 @@ void UiScrollView::OnPointerUp(const UiPointer&, const UiNode&, bool) {
 }
 
 void UiScrollView::Update() {
+    // The mouse wheel over the view scrolls it (desktop).
+    if (const float wheel = Input::WheelDelta(); wheel != 0.0f && Input::MousePresent() && !dragging)
+        if (const UiNode* node = Ui::NodeOf(*this); node && node->Contains(Input::MousePosition())) {
+            velocity = {};
+            if (vertical)
+                scroll.y -= wheel * WheelStep;
+            else if (horizontal)
+                scroll.x -= wheel * WheelStep;
+            Clamp();
+        }
     if (dragging || (velocity.x == 0.0f && velocity.y == 0.0f)) return;
     const float dt = Time::DeltaTime();
     scroll = scroll + velocity * dt;

@@ -22,6 +22,8 @@ public:
     bool inertia = true;
     // Fraction of the speed kept after one second of gliding.
     float decelerationRate = 0.135f;
+    // Canvas units one mouse-wheel step scrolls.
+    static constexpr float WheelStep = 120.0f;
 
     // How far the content is scrolled, in canvas units (0: at the top / left edge).
     Vec2 ScrollPosition() const { return scroll; }

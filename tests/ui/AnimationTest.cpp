@@ -95,7 +95,6 @@ TEST_F(UiFixture, KeyFrameAnimatorFollowsTriggersAndCallsItsEventsOnce) {
 }
 
 TEST_F(UiFixture, ParticleSystemReportsStoppedOnceAfterItsLastParticle) {
-    engine::RandomSource::Seed(3);
     auto& smoke = scene->CreateObject("Smoke").AddComponent<engine::ParticleSystem>();
     smoke.looping = false;
     smoke.duration = 0.5f;
