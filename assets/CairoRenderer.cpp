@@ -114,12 +114,13 @@ void CairoRenderer::DrawTexture(engine::TextureId texture, const engine::Rect& s
     // A whole picture drawn far smaller than its pixels (the map zoomed out) comes from a smaller copy.
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     engine::Rect from = source;
-    bool scaled = false;
+    const double shrink = std::max(destination.width / source.width, destination.height / source.height);
+    // Bilinear filtering is smooth down to half size; below that, area averaging (or a smaller copy).
+    bool scaled = shrink >= 0.5;
     if (source.x == 0 && source.y == 0 && source.width == static_cast<float>(w) &&
         source.height == static_cast<float>(h)) {
         int level = 0;
-        const double scale = std::max(destination.width / source.width, destination.height / source.height);
-        surface = ScaledFor(textures[texture], scale, level);
+        surface = ScaledFor(textures[texture], shrink, level);
         if (level > 0) {
             scaled = true;
             from = {0, 0, static_cast<float>(cairo_image_surface_get_width(surface)),
@@ -131,7 +132,7 @@ void CairoRenderer::DrawTexture(engine::TextureId texture, const engine::Rect& s
     if (angle != 0.0f) cairo_rotate(cr, angle * std::numbers::pi / 180.0);
     cairo_scale(cr, destination.width / from.width * (flipX ? -1.0 : 1.0), destination.height / from.height);
     cairo_set_source_surface(cr, surface, -from.x - from.width * 0.5, -from.y - from.height * 0.5);
-    // A smaller copy is already averaged: bilinear filtering of it is smooth.
+    // A smaller copy is already averaged: bilinear filtering of it is smooth too.
     cairo_pattern_set_filter(cairo_get_source(cr),
                              smoothDownscale && !scaled ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
     cairo_rectangle(cr, -from.width * 0.5, -from.height * 0.5, from.width, from.height);

@@ -28,8 +28,8 @@ public:
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     bool SavePng(const std::filesystem::path& file) override;
 
-    // Area-averaged filtering when pictures are drawn much smaller than their pixels (screenshots); bilinear
-    // otherwise, several times faster.
+    // Area-averaged filtering when part of a picture is drawn below half its size (whole pictures come from
+    // halved copies then); bilinear otherwise, many times faster.
     bool smoothDownscale = true;
 
     // Textures drawn in the last frame.
