@@ -6,13 +6,13 @@
 
 #include "GameOptions.h"
 #include "assets/ArtAtlas.h"
-#include "ui/UiGallery.h"
 #include "assets/ArtCache.h"
 #include "assets/UiArt.h"
 #include "core/DesignerData.h"
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
 #include "core/Scenes.h"
+#include "core/StateResets.h"
 #include "engine/Application.h"
 #include "engine/Platform.h"
 #include "engine/QuitSignals.h"
@@ -23,6 +23,7 @@
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/NullRenderer.h"
+#include "ui/UiGallery.h"
 #ifdef SKERRY_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
 #endif
@@ -149,7 +150,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return Run(options);
+        const int status = Run(options);
+        // The model's objects go while the events they unsubscribe from still exist (static objects of other
+        // files are destroyed in no set order after main returns).
+        StateResets::ResetModel();
+        return status;
     } catch (const std::exception& e) {
         // Designer-data errors name the file, the entry and what is wrong; nothing is saved after one.
         std::fprintf(stderr, "skerry: %s\n", e.what());
