@@ -21,11 +21,6 @@
 
 using engine::UiSpec;
 
-namespace {
-// The settings button sits in the top right corner, beside the bar.
-constexpr float SettingsRoom = 172.0f;
-} // namespace
-
 menu_ResourceControllerNEW* menu_ResourceControllerNEW::Instance() {
     if (instance) return instance;
     if (engine::Scene* scene = engine::SceneLoader::Current())
@@ -56,7 +51,7 @@ void menu_ResourceControllerNEW::OnCreate() {
     UiSpec::Group("SafeZone")
         .Bind(safeZone)
         .Child(UiSpec::Image("Panel")
-                   .Anchors({0, 1}, {1, 1}, {16, -16 - ClosedHeight()}, {-SettingsRoom, -16})
+                   .Anchors({0, 1}, {1, 1}, {16, -16 - ClosedHeight()}, {-16, -16})
                    .Texture(ShellArt::Rounded())
                    .Slice(ShellArt::RoundedBorders(), 2)
                    .Color(ShellLook::Bar)
@@ -66,7 +61,7 @@ void menu_ResourceControllerNEW::OnCreate() {
                    .Child(RowSpec("Quickbar", quickbarViews, AddedHeight / 2, [this] { return &quickbar; }))
                    .Child(UiSpec::Group("List").Fill().Bind(listRows).Active(false)))
         .Child(UiSpec::Button("DropdownTab")
-                   .Box({0.5f, 1.0f}, {200, 64}, {(16.0f - SettingsRoom) / 2.0f, -16 - ClosedHeight() - 26})
+                   .Box({0.5f, 1.0f}, {200, 64}, {0.0f, -16 - ClosedHeight() - 26})
                    .Texture(ShellArt::Rounded())
                    .Slice(ShellArt::RoundedBorders(), 2)
                    .Color(ShellLook::Bar)
@@ -179,7 +174,7 @@ void menu_ResourceControllerNEW::AnimateHeightTo(float height, bool hideListAtEn
 void menu_ResourceControllerNEW::SetHeight(float height) {
     panelHeight = height;
     if (panel) panel->offsetMin.y = -16.0f - height;
-    if (dropdownTab) dropdownTab->SetAnchoredPosition({(16.0f - SettingsRoom) / 2.0f, -16.0f - height - 26.0f});
+    if (dropdownTab) dropdownTab->SetAnchoredPosition({0.0f, -16.0f - height - 26.0f});
 }
 
 void menu_ResourceControllerNEW::OpenDetails(const std::string& resource) {

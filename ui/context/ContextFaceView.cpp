@@ -5,6 +5,7 @@
 #include "ui/UiIcons.h"
 #include "ui/context/ContextMenuState.h"
 #include "ui/context/ContextMenuStyle.h"
+#include "ui/shell/InterfaceShell.h"
 
 using engine::UiSpec;
 namespace Style = ContextMenuStyle;
@@ -70,7 +71,9 @@ void ContextFaceView::Sync(const ContextMenuState& face, float seconds) {
     // Presses reach the face only while it is entered; on its way out it takes none.
     root->interactable = active;
     const float eased = 1.0f - (1.0f - slide) * (1.0f - slide);
-    const float bottom = -height - 40.0f + (height + 52.0f) * eased;
+    // At rest the face stands on the main tabs, which stay in reach while it is open.
+    const float rest = InterfaceShell::TabBarHeight + 8.0f;
+    const float bottom = -height - 40.0f + (height + 40.0f + rest) * eased;
     root->offsetMin.y = bottom;
     root->offsetMax.y = bottom + height;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "progression/Research.h"
+#include "progression/ResearchesData.h"
 #include "ui/Config.h"
 #include "ui/ImageBlinker.h"
 #include "ui/TextToneColor.h"
@@ -159,7 +161,8 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                                      .Bind(upgradeCaption),
                              });
 
-    UiSpec componentRow = UiSpec::Group("Components").Anchors({0, 0}, {1, 0}, {0, 150}, {0, 230});
+    UiSpec componentRow =
+        UiSpec::Group("Components").Anchors({0, 0}, {1, 0}, {0, 150}, {0, 230}).Bind(componentRowGroup);
     components.assign(ComponentSlots, nullptr);
     componentAlerts.assign(ComponentSlots, nullptr);
     componentRow.Child(Label("Needs", "Uses", {0, 0}, {0, 1}, {0, 0}, {120, 0}, 34));
@@ -259,6 +262,11 @@ void OccupiedTileView::Sync(PanelOccupiedTile& face, float seconds) {
     }
     costLabel->Object().SetActive(upgradable);
     needMoreResearch->Object().SetActive(upgrade.needMoreResearchShown);
+    if (upgrade.needMoreResearchShown) {
+        const Research* research = ResearchesData::GetData("upgrades");
+        needMoreResearch->text =
+            "Research " + (research ? research->Name() : std::string("Upgrades")) + " to improve buildings.";
+    }
     noUpgradeAvailable->Object().SetActive(upgrade.noUpgradeAvailableShown);
     upgradeButton->Object().SetActive(upgrade.upgradeState != panel_UpgradeControllerNEW::NoUpgrades);
     upgradeButton->interactable = upgrade.upgradeEnabled;
@@ -267,6 +275,7 @@ void OccupiedTileView::Sync(PanelOccupiedTile& face, float seconds) {
 
     description->text = face.description;
     const auto& parts = face.componentDisplay.components;
+    componentRowGroup->Object().SetActive(!parts.empty());
     for (std::size_t i = 0; i < components.size(); ++i) {
         const bool used = i < parts.size();
         components[i]->Object().SetActive(used);

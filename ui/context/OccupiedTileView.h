@@ -46,6 +46,7 @@ private:
     engine::UiText* upgradeCaption = nullptr;
     // Details tab.
     engine::UiText* description = nullptr;
+    engine::UiElement* componentRowGroup = nullptr;
     std::vector<engine::UiImage*> components;
     std::vector<engine::UiImage*> componentAlerts;
     ImageBlinker* componentBlinker = nullptr;

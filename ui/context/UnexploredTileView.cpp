@@ -13,13 +13,13 @@ UiSpec UnexploredTileView::Spec(PanelUnexploredTile& face, std::function<void()>
     return frame.Spec("Unexplored", Height, face, std::move(onClose),
                       {
                           UiSpec::Image("PointIcon")
-                              .Box({0.5f, 1}, {72, 72}, {-330, -60})
+                              .Box({0.5f, 1}, {72, 72}, {-290, -60})
                               .Texture(ShellArt::Circle())
                               .Color({222, 170, 60, 255})
                               .Bind(pointIcon)
                               .Child(UiSpec::Text("Mark", "\xE2\x98\x85").Fill().FontSize(44).Bold()),
                           UiSpec::Text("Points", "")
-                              .Anchors({0, 1}, {1, 1}, {180, -110}, {-40, -10})
+                              .Anchors({0, 1}, {1, 1}, {270, -110}, {-40, -10})
                               .FontSize(46)
                               .TextColor(Style::TextColor)
                               .Align(engine::TextAlign::Left)
