@@ -26,6 +26,8 @@
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UiElement.h"
 #include "engine/ui/UiSystem.h"
 #ifdef SKERRY_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
@@ -214,12 +216,22 @@ bool ConsoleSession::Shot(const std::filesystem::path& file) {
 #endif
 }
 
+namespace {
+// The element and every element above it at full size: no panel on the way is still growing or popping.
+bool Settled(const std::string& path) {
+    const engine::UiElement* element = engine::Ui::Find(path);
+    if (!element || !element->Object().ActiveInHierarchy()) return false;
+    for (const engine::UiElement* e = element; e; e = e->ParentElement())
+        if (e->localScale.x != 1.0f || e->localScale.y != 1.0f) return false;
+    return true;
+}
+} // namespace
+
 void ConsoleSession::PressWhenReady(const std::string& path, int maxFrames) {
-    engine::UiPressResult result = engine::Ui::Press(path);
-    for (int frame = 0; !result && frame < maxFrames; ++frame) {
-        Frames(1);
-        result = engine::Ui::Press(path);
-    }
+    // Waiting for the panels' animations, not for the first frame a press would get through, keeps the frames
+    // spent here independent of where the panels place their buttons.
+    for (int frame = 0; !Settled(path) && frame < maxFrames; ++frame) Frames(1);
+    const engine::UiPressResult result = engine::Ui::Press(path);
     if (!result) throw std::runtime_error("cannot tap " + path + ": " + result.reason);
 }
 

@@ -101,7 +101,7 @@ SKERRY_CONSOLE_COMMAND("show", "show winning|resource TYPE|tutorial TITLE",
                                    TypeFromCommand(args[1]),
                                    "Tap a grass tile near the coast, then choose the farm to build it. "
                                    "Farms feed your workers.",
-                                   {0, 360}};
+                                   {0, 240}};
                                shown = Notifications::DisplayNotificationTutorial(message) != nullptr;
                            } else {
                                throw std::invalid_argument("usage: show winning|resource TYPE|tutorial TITLE");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/UiElement.h"
 #include "engine/ui/UiImage.h"
 
 void NotificationPanel::OnCreate() {
@@ -22,7 +23,11 @@ void NotificationPanel::LateUpdate() {
 
 void NotificationPanel::ShowPanel(bool shown) {
     if (shown) Refresh();
-    if (panel) panel->SetActive(shown);
+    if (!panel) return;
+    // A message opened while another shows (the rating over the settings) comes on top of it.
+    if (shown && !panel->ActiveSelf())
+        if (auto* element = panel->GetComponent<engine::UiElement>()) element->BringToFront();
+    panel->SetActive(shown);
 }
 
 void NotificationPanel::SizePanel(float v) {

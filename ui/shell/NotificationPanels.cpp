@@ -26,6 +26,7 @@
 #include "ui/SettingsNotification.h"
 #include "ui/TreasureNotification.h"
 #include "ui/TutorialNotification.h"
+#include "ui/UiIcons.h"
 #include "ui/WelcomeNotification.h"
 #include "ui/WinningNotification.h"
 #include "ui/shell/InterfaceArt.h"
@@ -260,7 +261,11 @@ void NewBuilding(engine::Scene& scene, engine::SceneObject& root) {
     panel.refresh = [w, &n] {
         if (w->name) w->name->text = n.buildingName;
         if (w->description) w->description->text = n.buildingDescription;
-        ShowPicture(w->icon, n.buildingIcon, Config::ButtonGreen());
+        // The building as the map draws it.
+        if (w->icon && !UiIcons::ShowMapArt(*w->icon, n.buildingIcon))
+            ShowPicture(w->icon, n.buildingIcon, Config::ButtonGreen());
+        else if (w->icon)
+            w->icon->preserveAspect = true;
     };
 }
 
@@ -271,22 +276,26 @@ void Welcome(engine::Scene& scene, engine::SceneObject& root) {
         std::vector<UiText*> names = std::vector<UiText*>(Rows, nullptr);
         std::vector<UiText*> amounts = std::vector<UiText*>(Rows, nullptr);
         UiText* none = nullptr;
+        engine::UiElement* box = nullptr;
     };
     auto w = std::make_shared<W>();
     WelcomeNotification& n = Notifications::Welcome();
     const float height = 520.0f + Rows * 70.0f;
-    UiSpec box =
-        ShellLook::MessageBox({900, height})
-            .Child(ShellLook::Title("Welcome back!", 900))
-            .Child(UiSpec::Text("Time", "")
-                       .Box({0.5f, 1.0f}, {760, 60}, {0, -168})
-                       .FontSize(40)
-                       .Bold()
-                       .TextColor(ShellLook::SoftInk)
-                       .Bind(w->time))
-            .Child(ShellLook::Rule("Rule", 212, 900))
-            .Child(
-                ShellLook::Message("Nothing", "Nothing changed while you were away.", {760, 80}, 0, 38).Bind(w->none));
+    UiSpec box = ShellLook::MessageBox({900, height})
+                     .Bind(w->box)
+                     .Child(ShellLook::Title("Welcome back!", 900))
+                     .Child(UiSpec::Text("Time", "")
+                                .Box({0.5f, 1.0f}, {760, 60}, {0, -168})
+                                .FontSize(40)
+                                .Bold()
+                                .TextColor(ShellLook::SoftInk)
+                                .Bind(w->time))
+                     .Child(ShellLook::Rule("Rule", 212, 900))
+                     .Child(UiSpec::Text("Nothing", "Nothing changed while you were away.")
+                                .Box({0.5f, 1.0f}, {760, 70}, {0, -262})
+                                .FontSize(38)
+                                .TextColor(ShellLook::SoftInk)
+                                .Bind(w->none));
     for (int i = 0; i < Rows; ++i) {
         const float y = -262.0f - i * 70.0f;
         box.Child(UiSpec::Text("Row" + std::to_string(i), "")
@@ -314,7 +323,13 @@ void Welcome(engine::Scene& scene, engine::SceneObject& root) {
             if (w->names[i]) w->names[i]->text = row.nameText;
             if (w->amounts[i]) {
                 w->amounts[i]->text = row.increaseText;
-                w->amounts[i]->color = row.color;
+                // The row's direction in the paper's inks: green up, red down, soft for no change.
+                using D = panel_IncreaseDisplay::Direction;
+                const D d = row.differenceDirection;
+                w->amounts[i]->color = d == D::NoGrowth ? ShellLook::SoftInk
+                                       : (d == D::SmallDecrease || d == D::MediumDecrease || d == D::LargeDecrease)
+                                           ? Config::TextRed()
+                                           : Config::TextGreen();
             }
         }
         for (int i = shown; i < Rows; ++i) {
@@ -323,6 +338,8 @@ void Welcome(engine::Scene& scene, engine::SceneObject& root) {
             if (w->amounts[k]) w->amounts[k]->text.clear();
         }
         if (w->none) w->none->Object().SetActive(shown == 0);
+        // The box holds the rows shown (one line's room when none).
+        if (w->box) w->box->SetSizeDelta({900, 520.0f + static_cast<float>(std::max(shown, 1)) * 70.0f});
     };
 }
 
@@ -503,8 +520,8 @@ void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
     panel.everyFrame = [w, &n] {
         if (!n.TickRefresh() || !w->box || !w->message) return;
         // The box takes the message's height (at least room for two lines).
-        const float text = std::max(100.0f, w->message->LineHeight() * static_cast<float>(w->message->Lines().size()));
-        w->box->SetSizeDelta({w->box->SizeDelta().x, text + 350.0f});
+        const float lines = static_cast<float>(std::max<std::size_t>(2, w->message->Lines().size()));
+        w->box->SetSizeDelta({w->box->SizeDelta().x, lines * w->message->fontSize * 1.25f + 330.0f});
     };
 }
 } // namespace
