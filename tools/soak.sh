@@ -38,7 +38,7 @@ for seed in "${seeds[@]}"; do
   while :; do
     starts=$((starts + 1))
     before=$(grep -c '^autoplay seed' "$work/killed-$seed.txt" 2>/dev/null || true)
-    "$console" "${play[@]}" --continue --data-dir "$work/killed-$seed" >>"$work/killed-$seed.txt" 2>/dev/null &
+    "$console" "${play[@]}" --continue --trace --data-dir "$work/killed-$seed" >>"$work/killed-$seed.txt" 2>/dev/null &
     pid=$!
     # The kill comes at a random moment of play, so that every start plays a while (start-up is not play).
     for _ in $(seq 600); do
@@ -58,7 +58,19 @@ for seed in "${seeds[@]}"; do
     if [ $((SECONDS - started)) -gt 1800 ]; then echo "soak: seed $seed made no end in 30 minutes" >&2; break; fi
   done
   killed="$(ending "$work/killed-$seed.txt")"
-  continued=$(grep -c ' continued$' "$work/killed-$seed.txt" || true)
+  continued=$(grep -c ' continued at ' "$work/killed-$seed.txt" || true)
+  # What each kill cost: the calendar of the last action before it, less where the next start went on from
+  # (its last save): at most the autosave interval of play and the bot's ten seconds between decisions. A
+  # kill early in a visit goes back over the time away before it (to the pause that saved), which the
+  # continued game is credited again; those are counted apart.
+  rollback=$(awk '
+    function secs(d, t,   c, s) { c = "date -u -d \"" d " " t "\" +%s"; c | getline s; close(c); return s }
+    /^act game / { last = secs($5, $6) }
+    / continued at / {
+      if (last) { r = last - secs($8, $9); if (r >= 3600) away++; else { if (r > max) max = r; n++ } }
+      last = 0
+    }
+    END { printf "%d %d %d", max, n, away }' "$work/killed-$seed.txt")
   failures=$(grep -c 'loading failure' "$work/killed-$seed.txt" || true)
 
   a="$(calendar_days "$unbroken")"
@@ -72,6 +84,8 @@ for seed in "${seeds[@]}"; do
     status=1
   fi
   echo "seed $seed: $kills kills, $starts starts ($continued continued a save, $fresh new games, $failures loading failures)"
+  read -r worst within over_away <<<"$rollback"
+  echo "  largest rollback of a kill within a visit: $worst s of play ($within kills; $over_away went back over a time away)"
   echo "  unbroken: $unbroken"
   echo "  killed:   $killed"
   echo "  calendar days of the killed launch minus the unbroken one: $loss ($verdict)"

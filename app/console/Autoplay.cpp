@@ -205,7 +205,9 @@ void Autoplay::Milestone(const std::string& what) {
 }
 
 void Autoplay::Trace(const std::string& action) {
-    if (settings.trace) print(fmt::format("act game {0} {1}", Duration(ConsoleSession::GameSeconds()), action));
+    if (settings.trace)
+        print(fmt::format("act game {0} calendar {1} {2}", Duration(ConsoleSession::GameSeconds()),
+                          engine::Clock::UtcNow().ToIsoString(), action));
 }
 
 bool Autoplay::Launched() const { return Buildings::BuildingCount(LaunchPad) > 0; }
@@ -492,7 +494,8 @@ Autoplay::Result Autoplay::Run() {
     lastMilestoneCalendar = CalendarSeconds();
     start = World::StartPosition();
     print(fmt::format("autoplay seed {0} schedule {1}{2}", settings.seed,
-                      settings.schedule == Schedule::Active ? "active" : "casual", continued ? " continued" : ""));
+                      settings.schedule == Schedule::Active ? "active" : "casual",
+                      continued ? " continued at " + engine::Clock::UtcNow().ToIsoString() : ""));
     Result result;
     const double maxSeconds = settings.maxDays * Day;
     while (!Launched() && !stopAtMilestone) {
