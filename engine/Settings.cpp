@@ -11,6 +11,7 @@
 #include <system_error>
 #include <variant>
 
+#include "engine/FloatText.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
@@ -34,11 +35,7 @@ bool ParseInt(std::string_view text, int& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-bool ParseFloat(std::string_view text, float& out) {
-    if (text.empty()) return false;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
+bool ParseFloat(std::string_view text, float& out) { return FloatText::Parse(text, out); }
 
 // Reads every line it can. The file is outside input, but a line it cannot read costs that line only:
 // a byte-order mark, CRLF line ends, blank lines and the header are passed over, a repeated key takes its
@@ -131,8 +128,7 @@ std::string Serialise() {
             out += "i\t" + key + "\t" + std::string(buffer, r.ptr) + "\n";
         } else {
             // Shortest form that reads back to the same float.
-            const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
-            out += "f\t" + key + "\t" + std::string(buffer, r.ptr) + "\n";
+            out += "f\t" + key + "\t" + FloatText::Format(std::get<float>(value)) + "\n";
         }
     }
     return out;

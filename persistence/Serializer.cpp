@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
+
+#include "core/BitCast.h"
 
 namespace Corvex::Serialization {
 
@@ -132,12 +133,12 @@ void Serializer::Serialize(std::ostream& stream, bool value) {
 
 void Serializer::Serialize(std::ostream& stream, float value) {
     auto lock = Lock();
-    WriteLittleEndian(stream, std::bit_cast<std::uint32_t>(value));
+    WriteLittleEndian(stream, BitCast<std::uint32_t>(value));
 }
 
 void Serializer::Serialize(std::ostream& stream, double value) {
     auto lock = Lock();
-    WriteLittleEndian(stream, std::bit_cast<std::uint64_t>(value));
+    WriteLittleEndian(stream, BitCast<std::uint64_t>(value));
 }
 
 void Serializer::Serialize(std::ostream& stream, std::int16_t value) {
@@ -218,12 +219,12 @@ T CheckedFinite(T value) {
 
 float Serializer::DeserializeToFloat(std::istream& stream) {
     auto lock = Lock();
-    return CheckedFinite(std::bit_cast<float>(ReadLittleEndian<std::uint32_t>(stream)));
+    return CheckedFinite(BitCast<float>(ReadLittleEndian<std::uint32_t>(stream)));
 }
 
 double Serializer::DeserializeToDouble(std::istream& stream) {
     auto lock = Lock();
-    return CheckedFinite(std::bit_cast<double>(ReadLittleEndian<std::uint64_t>(stream)));
+    return CheckedFinite(BitCast<double>(ReadLittleEndian<std::uint64_t>(stream)));
 }
 
 std::int16_t Serializer::DeserializeToShort(std::istream& stream) {

@@ -1,12 +1,13 @@
 #include "worldgen/Seed.h"
 
-#include <bit>
 #include <cmath>
+
+#include "core/BitCast.h"
 
 namespace Nymra::Random {
 
 std::uint32_t Seed::HashDouble(double v) {
-    std::uint64_t b = std::bit_cast<std::uint64_t>(v);
+    std::uint64_t b = BitCast<std::uint64_t>(v);
     if (v == 0.0) b = 0;
     if (std::isnan(v)) b = 0x7FF0000000000000ull;
     return static_cast<std::uint32_t>(b) ^ static_cast<std::uint32_t>(b >> 32);

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct UiHash {
-    std::size_t value = 1469598103934665603ull;
+    std::uint64_t value = 1469598103934665603ull; // 64 bits on every target (size_t is 32 in the browser)
 
     // Eight bytes at a time (the layout hashes every node every frame).
     UiHash& Bytes(const void* data, std::size_t n) {

@@ -1,0 +1,165 @@
+// skerry-bake: draws everything a build without cairo or a font library needs (the browser build) and
+// writes it into a folder: art.pack (an art cache pack with every picture of the map under every name the
+// game asks for) and glyphs.atlas (the interface font with its metrics).
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "assets/ArtAtlas.h"
+#include "assets/ArtCache.h"
+#include "assets/BuildingArt.h"
+#include "assets/FeatureArt.h"
+#include "assets/TerrainArt.h"
+#include "core/DesignerData.h"
+#include "economy/BuildingsData.h"
+#include "economy/NaturalFeaturesData.h"
+#include "engine/GlyphAtlas.h"
+#include "engine/sdl/GlyphBaker.h"
+#include "engine/sdl/SdlBackend.h"
+#include "map/MapTilesData.h"
+
+namespace {
+
+constexpr int FontPixelSize = 64;
+
+struct Options {
+    std::filesystem::path output;
+    std::vector<std::filesystem::path> textFolders;
+};
+
+const char* const Usage = "usage: skerry-bake OUTPUT_FOLDER [--data DIR] [--font FILE] [--text-from DIR]...\n"
+                          "  --text-from DIR  bake the font's glyphs for every character in the files of DIR too\n";
+
+// The names Preload draws, plus every name the designer tables give to art.
+std::set<std::string> ArtNames() {
+    std::set<std::string> names;
+    for (const std::string& terrain : TerrainArt::Terrains()) {
+        names.insert(TerrainArt::BaseName(terrain));
+        if (terrain == "ocean") continue; // the lowest rank never blends over anything
+        for (const std::string& name : ArtAtlas::BlendTileNames(terrain)) names.insert(name);
+    }
+    names.insert("fog/far");
+    names.insert("fog/frontier");
+    for (const std::string& feature : FeatureArt::Features())
+        for (int i = 0; i < FeatureArt::VariantCount(feature); ++i) names.insert(FeatureArt::Name(feature, i));
+    for (const std::string& type : BuildingArt::Types()) names.insert(BuildingArt::Name(type));
+    names.insert(BuildingArt::EmptyPadName());
+    names.insert("launch pad empty");
+    for (const std::string& piece : BuildingArt::SelectPieceNames()) names.insert(piece);
+    names.insert(BuildingArt::TreasureMarkerName());
+    names.insert(BuildingArt::Name("")); // a building without properties
+
+    for (const auto& building : BuildingsData::BuildingTypes()) {
+        names.insert(BuildingArt::Name(building.Type));
+        if (!building.Tile.empty()) names.insert(building.Tile);
+    }
+    for (const auto& feature : NaturalFeaturesData::NaturalFeaturesList()) {
+        if (!feature) continue;
+        for (const std::string& name : feature->DefaultTileVariants()) names.insert(name);
+        for (const std::string& name : feature->DefaultSpriteVariants()) names.insert(name);
+    }
+    for (const auto& tile : MapTilesData::AllTiles()) {
+        if (!tile) continue;
+        names.insert(tile->Tile().empty() ? TerrainArt::BaseName(tile->Type()) : tile->Tile());
+        if (!tile->BaseTile().empty()) names.insert(tile->BaseTile());
+        for (const std::string& name : tile->TransitionTiles()) names.insert(name);
+    }
+    names.erase("");
+    return names;
+}
+
+std::set<std::uint32_t> CodePoints(const std::vector<std::filesystem::path>& folders) {
+    std::set<std::uint32_t> points;
+    for (std::uint32_t c = 0x20; c < 0x7F; ++c) points.insert(c);
+    for (std::uint32_t c = 0xA0; c <= 0xFF; ++c) points.insert(c);
+    for (std::uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x2190u, 0x2191u,
+                            0x2192u, 0x2193u, 0x2212u, 0x00D7u, 0xFFFDu})
+        points.insert(c);
+    for (const auto& folder : folders) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::size_t at = 0; at < text.size();) {
+                const std::uint32_t c = engine::GlyphAtlas::NextCodePoint(text, at);
+                if (c >= 0xA0 && c != 0xFEFF) points.insert(c);
+            }
+        }
+    }
+    return points;
+}
+
+int Bake(const Options& options) {
+    std::filesystem::create_directories(options.output);
+
+    // The pack is written through the art cache, into a folder of its own, and then takes its fixed name.
+    const std::filesystem::path packing = options.output / "art-packing";
+    std::filesystem::remove_all(packing);
+    if (!ArtCache::Open(packing)) throw std::runtime_error("cannot write an art pack in " + packing.string());
+    int missing = 0;
+    const std::set<std::string> names = ArtNames();
+    for (const std::string& name : names) {
+        ArtImage image;
+        if (!ArtAtlas::Draw(name, image)) {
+            std::fprintf(stderr, "skerry-bake: no art answers to '%s'\n", name.c_str());
+            ++missing;
+            continue;
+        }
+        if (!ArtCache::Add(name, image)) throw std::runtime_error("cannot add '" + name + "' to the art pack");
+    }
+    ArtCache::Close();
+    if (missing) return 1;
+    std::filesystem::rename(ArtCache::PackPath(packing), options.output / "art.pack");
+    std::filesystem::remove_all(packing);
+    std::printf("art.pack: %zu pictures\n", names.size());
+
+    const std::set<std::uint32_t> codePoints = CodePoints(options.textFolders);
+    for (auto [font, file] : {std::pair{engine::sdl::FontPath(), "glyphs.atlas"},
+                              std::pair{engine::sdl::BoldFontPath(), "glyphs-bold.atlas"}}) {
+        const engine::GlyphAtlas glyphs = engine::sdl::BakeGlyphs(font, FontPixelSize, codePoints);
+        glyphs.Save(options.output / file);
+        std::printf("%s: %zu glyphs at %d px in %dx%d\n", file, glyphs.GlyphCount(), glyphs.pixelSize,
+                    glyphs.imageWidth, glyphs.imageHeight);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--data" && hasValue) {
+            DesignerData::SetFolder(args[++i]);
+        } else if (a == "--font" && hasValue) {
+            engine::sdl::SetFontPath(args[++i]);
+        } else if (a == "--text-from" && hasValue) {
+            options.textFolders.emplace_back(args[++i]);
+        } else if (!a.empty() && a[0] != '-' && options.output.empty()) {
+            options.output = a;
+        } else {
+            std::fputs(Usage, stderr);
+            return 2;
+        }
+    }
+    if (options.output.empty()) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    try {
+        return Bake(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skerry-bake: %s\n", e.what());
+        return 1;
+    }
+}

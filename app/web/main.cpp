@@ -1,0 +1,72 @@
+// skerry in the browser: the game on the web backend, with its baked art and font beside the page.
+#include <emscripten.h>
+
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "assets/bundled/BundledArt.h"
+#include "core/DesignerData.h"
+#include "core/Log.h"
+#include "core/Scenes.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/RandomSource.h"
+#include "engine/Scene.h"
+#include "engine/SceneLoader.h"
+#include "engine/Screen.h"
+#include "engine/Settings.h"
+#include "engine/web/WebBackend.h"
+#include "map/Map.h"
+#include "map/MapTile.h"
+#include "persistence/IdleTime.h"
+#include "persistence/ReturningPlayerMessage.h"
+
+namespace {
+// Where the page puts the files it fetches (see index.html) and the designer data it preloads.
+constexpr const char* DataFolder = "/data";
+constexpr const char* ArtPackFile = "/baked/art.pack";
+constexpr const char* GlyphAtlasFile = "/baked/glyphs.atlas";
+constexpr const char* BoldGlyphAtlasFile = "/baked/glyphs-bold.atlas";
+} // namespace
+
+// The game's state for the browser test, as JSON; development builds only ("null" otherwise).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* skerry_dev_state() {
+    static std::string json;
+    if (!engine::Application::IsDevelopmentBuild()) return "null";
+    const engine::Scene* scene = engine::SceneLoader::Current();
+    const engine::Camera* camera = engine::Camera::Main();
+    std::string selected = "null";
+    if (const MapTile* tile = Map::Selected())
+        selected = fmt::format("[{0},{1},{2}]", tile->Position().x, tile->Position().y, tile->Elevation());
+    // Where the centre of the start cell (0, 0) is, in canvas pixels from the top-left: what a test taps.
+    const Vec2 start = camera ? camera->WorldToScreen({0, 0, 0}) : Vec2{};
+    json = fmt::format(
+        R"({{"scene":{0},"selected":{1},"cameraSize":{2},"idleSeconds":{3},"welcomeShown":{4},"paused":{5},)"
+        R"("firstTimePlayer":{6},"startCell":[{7},{8}]}})",
+        scene ? scene->Index() : -1, selected, camera ? camera->orthographicSize : 0.0f,
+        IdleTime::LastIdleTime().TotalSeconds(), ReturningPlayerMessage::ShownCount(),
+        engine::Application::IsPaused() ? "true" : "false", engine::Settings::GetInt("FirstTimePlayer", 1), start.x,
+        static_cast<float>(engine::Screen::Height()) - start.y);
+    return json.c_str();
+}
+
+int main() {
+    try {
+        DesignerData::SetFolder(DataFolder);
+        engine::web::PreparePlatform();
+        engine::Settings::Reload();
+        engine::RandomSource::SeedFromTime();
+        BundledArt::SetFile(ArtPackFile);
+        Scenes::RegisterGame();
+        engine::SceneLoader::LoadNow(Scenes::LoadingSceneIndex);
+        engine::web::PageOptions options;
+        options.glyphAtlas = GlyphAtlasFile;
+        options.boldGlyphAtlas = BoldGlyphAtlasFile;
+        return engine::web::Start(options) ? 0 : 1;
+    } catch (const std::exception& e) {
+        Log::PrintError("(Skerry.Main) Stopped: {0}", e.what());
+        return 1;
+    }
+}

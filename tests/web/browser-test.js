@@ -1,0 +1,166 @@
+// The browser build played in Debian's chromium, headless, as a phone (390 x 844 CSS pixels at device
+// pixel ratio 3, touch): it starts, a tap selects a tile, a pinch zooms, hiding the page saves into the
+// browser's storage and showing it credits the time away, and a reload returns to the saved world.
+// `node browser-test.js [SITE_FOLDER]` (default build/web/site); SKERRY_WEB_SCREENSHOT=FILE keeps a
+// screenshot of the phone. Prints the page size and the start-up time.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('../../tools/web-server.js');
+
+const root = path.resolve(__dirname, '../..');
+const site = path.resolve(process.argv[2] || path.join(root, 'build/web/site'));
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+let failures = 0;
+function check(ok, what, detail) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail === undefined ? '' : ': ' + detail}`);
+  if (!ok) failures++;
+  return ok;
+}
+
+function state(page) {
+  return page.evaluate(() => (window.Module && Module._skerry_dev_state)
+    ? JSON.parse(Module.UTF8ToString(Module._skerry_dev_state())) : null);
+}
+
+async function waitFor(page, what, test, seconds = 60) {
+  const until = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < until) {
+    last = await state(page).catch(() => null);
+    if (last && test(last)) return last;
+    await new Promise(r => setTimeout(r, 100));
+  }
+  throw new Error(`timed out waiting for ${what}; last state ${JSON.stringify(last)}`);
+}
+
+// The save file as the browser stored it in IndexedDB (Emscripten's IDBFS keeps one entry per file).
+function storedSave(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/persistent');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/persistent/GameData.savb');
+      get.onsuccess = () => resolve(get.result
+        ? { time: get.result.timestamp.getTime(), size: get.result.contents.length } : null);
+      get.onerror = () => resolve(null);
+    };
+  }));
+}
+
+// Page visibility as a phone's browser reports it when the player switches away and back.
+function setHidden(page, hidden) {
+  return page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+function gzipSize(file) { return zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length; }
+
+async function main() {
+  const files = ['skerry.wasm', 'skerry.js', 'skerry.data', 'index.html'];
+  const baked = ['art.pack.gz', 'glyphs.atlas.gz', 'glyphs-bold.atlas.gz']; // already compressed
+  const size = files.reduce((sum, f) => sum + gzipSize(path.join(site, f)), 0) +
+               baked.reduce((sum, f) => sum + fs.statSync(path.join(site, f)).size, 0);
+  console.log(`page size, compressed: ${(size / 1e6).toFixed(2)} MB (wasm ${(gzipSize(path.join(site, 'skerry.wasm')) / 1e6).toFixed(2)} MB)`);
+  check(size < 8e6, 'page under 8 MB compressed');
+
+  const server = await new Promise(resolve => serve(site, 0, (s, address) => resolve({ s, address })));
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skerry-chromium-'));
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run', '--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox'); // chromium refuses root otherwise
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+  const log = [];
+  try {
+    const page = await browser.newPage();
+    page.on('console', m => log.push(m.text()));
+    page.on('pageerror', e => log.push('page error: ' + e.message));
+    await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile Safari/537.36' });
+    await page.goto(server.address);
+
+    // Start-up: navigation to the first frame drawn.
+    await page.waitForFunction(() => window.Module && Module.skerryFirstFrameAt, { timeout: 60000 });
+    const firstFrame = await page.evaluate(() => Module.skerryFirstFrameAt);
+    console.log(`start-up to the first frame: ${Math.round(firstFrame)} ms`);
+    const game = await waitFor(page, 'the game scene', s => s.scene === 1 && s.firstTimePlayer === 0);
+    check(game.selected === null, 'nothing selected at the start');
+    const seed = log.find(l => l.includes('World seed:'));
+
+    // A tap on the start cell of the island selects it.
+    const [cellX, cellY] = game.startCell.map(v => v / phone.deviceScaleFactor);
+    await page.touchscreen.touchStart(cellX, cellY);
+    await new Promise(r => setTimeout(r, 100));
+    await page.touchscreen.touchEnd();
+    const tapped = await waitFor(page, 'a selection', s => s.selected !== null, 20).catch(e => ({ error: e.message }));
+    check(tapped.selected && tapped.selected.join() === '0,0,0', 'a tap selects the tile', JSON.stringify(tapped.selected || tapped.error));
+
+    // Two fingers moving apart zoom in: the camera shows less of the world.
+    const client = await page.target().createCDPSession();
+    const cx = phone.width / 2, cy = phone.height / 2;
+    const fingers = (spread) => [{ x: cx - spread, y: cy, id: 1 }, { x: cx + spread, y: cy, id: 2 }];
+    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(40) });
+    for (let spread = 50; spread <= 140; spread += 10) {
+      await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
+      await new Promise(r => setTimeout(r, 60));
+    }
+    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const zoomed = await waitFor(page, 'the zoom', s => s.cameraSize < game.cameraSize, 20).catch(() => null);
+    check(zoomed, 'a pinch zooms in', `camera size ${game.cameraSize} -> ${zoomed ? zoomed.cameraSize : '?'}`);
+
+    if (process.env.SKERRY_WEB_SCREENSHOT) {
+      await new Promise(r => setTimeout(r, 1500));
+      await page.screenshot({ path: process.env.SKERRY_WEB_SCREENSHOT });
+    }
+
+    // Hiding the page pauses the game, which saves; the save reaches the browser's storage.
+    const before = await storedSave(page);
+    const hiddenAt = Date.now();
+    await setHidden(page, true);
+    const paused = await waitFor(page, 'the pause', s => s.paused, 10);
+    check(paused.paused, 'hiding the page pauses the game');
+    let saved = null;
+    for (let i = 0; i < 100 && !(saved && (!before || saved.time > before.time)); i++) {
+      await new Promise(r => setTimeout(r, 100));
+      saved = await storedSave(page);
+    }
+    check(saved && saved.size > 0 && (!before || saved.time > before.time), 'the pause wrote the save to browser storage',
+          JSON.stringify(saved));
+    await new Promise(r => setTimeout(r, Math.max(0, 2500 - (Date.now() - hiddenAt))));
+    await setHidden(page, false);
+    const resumed = await waitFor(page, 'the resume', s => !s.paused && s.idleSeconds >= 2, 10).catch(() => null);
+    check(resumed, 'showing the page again credits the time away as idle time',
+          resumed ? `${resumed.idleSeconds.toFixed(1)} s` : JSON.stringify(await state(page)));
+
+    // A reload is a returning player: the saved world comes back.
+    log.length = 0;
+    await page.reload();
+    await waitFor(page, 'the game scene after the reload', s => s.scene === 1);
+    check(log.some(l => l.includes('Returning player!')), 'a reload takes the returning-player path');
+    check(seed && log.some(l => l.includes(seed.substring(seed.indexOf('World seed:')))), 'the same world', seed);
+    const errors = log.filter(l => l.includes('page error') || /Log\.PrintError|Aborted/.test(l));
+    check(errors.length === 0, 'no errors in the page', errors.join(' | '));
+  } finally {
+    await browser.close();
+    server.s.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  if (failures) {
+    console.log('--- page log ---\n' + log.join('\n'));
+    throw new Error(`${failures} browser check(s) failed`);
+  }
+  console.log('browser test passed');
+}
+
+main().catch((e) => {
+  console.error('browser test: ' + e.message);
+  process.exit(1);
+});
