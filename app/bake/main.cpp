@@ -15,18 +15,29 @@
 #include "assets/ArtCache.h"
 #include "assets/BuildingArt.h"
 #include "assets/FeatureArt.h"
+#include "assets/ResearchIconArt.h"
+#include "assets/StampArt.h"
 #include "assets/TerrainArt.h"
+#include "assets/UiArt.h"
+#include "assets/bundled/BundledArt.h"
 #include "core/DesignerData.h"
 #include "economy/BuildingsData.h"
 #include "economy/NaturalFeaturesData.h"
+#include "economy/ResourcesData.h"
 #include "engine/GlyphAtlas.h"
+#include "engine/Screen.h"
+#include "engine/Texture.h"
 #include "engine/sdl/GlyphBaker.h"
 #include "engine/sdl/SdlBackend.h"
 #include "map/MapTilesData.h"
+#include "progression/ResearchesData.h"
+#include "ui/resources/ResourceIcons.h"
 
 namespace {
 
 constexpr int FontPixelSize = 64;
+constexpr int ResearchIconSize = 128; // as the tech tree shows them
+constexpr int StampSize = 256;
 
 struct Options {
     std::filesystem::path output;
@@ -96,6 +107,47 @@ std::set<std::uint32_t> CodePoints(const std::vector<std::filesystem::path>& fol
     return points;
 }
 
+ArtImage FromTexture(engine::TextureId id) {
+    ArtImage image;
+    const auto* pixels = engine::Texture::Pixels(id);
+    if (!pixels) throw std::runtime_error("an interface picture has no pixels");
+    image.width = engine::Texture::Width(id);
+    image.height = engine::Texture::Height(id);
+    image.rgba = *pixels;
+    return image;
+}
+
+void Add(const std::string& name, const ArtImage& image) {
+    if (!ArtCache::Add(name, image)) throw std::runtime_error("cannot add '" + name + "' to the art pack");
+}
+
+// The interface's pictures under the prefixes of BundledArt.h; returns the interface list.
+std::vector<BundledArt::UiEntry> AddInterfaceArt() {
+    std::vector<BundledArt::UiEntry> list;
+    for (int density = 1; density <= BundledArt::MaxUiDensity; ++density) {
+        // UiArt draws at the density of the screen: a screen of that many reference canvases.
+        engine::Screen::SetSize(1080 * density, 1920 * density);
+        engine::Screen::SetDpi(0.0f);
+        for (const std::string& name : UiArt::Names()) {
+            const engine::TextureId id = UiArt::Texture(name);
+            if (!id) throw std::runtime_error("no interface art named " + name);
+            Add(BundledArt::UiName(density, name), FromTexture(id));
+            if (density == 1) list.push_back({name, UiArt::Borders(name)});
+        }
+    }
+    for (const Research& research : ResearchesData::ResearchList())
+        Add("research/" + research.Icon() + "/" + std::to_string(ResearchIconSize),
+            ResearchIconArt::Draw(research.Icon(), ResearchIconSize));
+    Add("research/*/" + std::to_string(ResearchIconSize), ResearchIconArt::Draw("", ResearchIconSize));
+    Add("research/?/" + std::to_string(ResearchIconSize), ResearchIconArt::DrawUnknown(ResearchIconSize));
+    Add("stamp/" + std::to_string(StampSize), StampArt::Draw(StampSize));
+    for (const Resource& resource : ResourcesData::ResourceListOriginal())
+        if (ResourceIcons::Knows(resource.Sprite))
+            Add("resource/" + resource.Sprite, FromTexture(ResourceIcons::Texture(resource.Sprite)));
+    Add("resource/*", FromTexture(ResourceIcons::Texture("")));
+    return list;
+}
+
 int Bake(const Options& options) {
     std::filesystem::create_directories(options.output);
 
@@ -114,11 +166,18 @@ int Bake(const Options& options) {
         }
         if (!ArtCache::Add(name, image)) throw std::runtime_error("cannot add '" + name + "' to the art pack");
     }
-    ArtCache::Close();
     if (missing) return 1;
+    const std::vector<BundledArt::UiEntry> uiList = AddInterfaceArt();
+    ArtCache::Close();
+    {
+        std::ofstream out(options.output / "ui-art.txt", std::ios::binary | std::ios::trunc);
+        out << BundledArt::WriteUiArtList(uiList);
+        if (!out) throw std::runtime_error("cannot write ui-art.txt");
+    }
     std::filesystem::rename(ArtCache::PackPath(packing), options.output / "art.pack");
     std::filesystem::remove_all(packing);
-    std::printf("art.pack: %zu pictures\n", names.size());
+    std::printf("art.pack: %zu map pictures, %zu interface pictures at each density and the icons\n", names.size(),
+                uiList.size());
 
     const std::set<std::uint32_t> codePoints = CodePoints(options.textFolders);
     for (auto [font, file] : {std::pair{engine::sdl::FontPath(), "glyphs.atlas"},

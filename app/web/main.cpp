@@ -27,6 +27,7 @@ namespace {
 // Where the page puts the files it fetches (see index.html) and the designer data it preloads.
 constexpr const char* DataFolder = "/data";
 constexpr const char* ArtPackFile = "/baked/art.pack";
+constexpr const char* UiArtListFile = "/baked/ui-art.txt";
 constexpr const char* GlyphAtlasFile = "/baked/glyphs.atlas";
 constexpr const char* BoldGlyphAtlasFile = "/baked/glyphs-bold.atlas";
 } // namespace
@@ -58,7 +59,7 @@ int main() {
         engine::web::PreparePlatform();
         engine::Settings::Reload();
         engine::RandomSource::SeedFromTime();
-        BundledArt::SetFile(ArtPackFile);
+        BundledArt::SetFiles(ArtPackFile, UiArtListFile);
         Scenes::RegisterGame();
         engine::SceneLoader::LoadNow(Scenes::LoadingSceneIndex);
         engine::web::PageOptions options;

@@ -1,8 +1,10 @@
 // The art atlas over a baked art pack: the same names and tiles as the drawn atlas, with no drawing. The
 // pictures stay in the pack until a renderer uploads them (lazy textures), and go again after that.
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "assets/ArtAtlas.h"
 #include "assets/ArtCache.h"
@@ -28,7 +30,17 @@ State& Atlas() {
     return state;
 }
 
-const ArtCache::Entry* Find(const std::string& name) {
+std::filesystem::path& UiListFile() {
+    static std::filesystem::path file;
+    return file;
+}
+
+std::unique_ptr<std::vector<BundledArt::UiEntry>>& UiList() {
+    static std::unique_ptr<std::vector<BundledArt::UiEntry>> list;
+    return list;
+}
+
+const ArtCache::Entry* Kept(const std::string& name) {
     State& state = Atlas();
     if (!state.opened) {
         state.opened = true;
@@ -44,16 +56,18 @@ const ArtCache::Entry* Find(const std::string& name) {
 
 namespace BundledArt {
 
-void SetFile(std::filesystem::path file) {
+void SetFiles(std::filesystem::path pack, std::filesystem::path uiList) {
     ArtAtlas::ClearAll();
-    Atlas().file = std::move(file);
+    Atlas().file = std::move(pack);
     Atlas().opened = false;
+    UiListFile() = std::move(uiList);
+    UiList().reset();
 }
 
-} // namespace BundledArt
+bool Has(const std::string& name) { return Kept(name) != nullptr; }
 
-bool ArtAtlas::Draw(const std::string& name, ArtImage& image) {
-    const ArtCache::Entry* kept = Find(name);
+bool Find(const std::string& name, ArtImage& image) {
+    const ArtCache::Entry* kept = Kept(name);
     if (!kept || !ArtCache::ReadPixels(*kept, image.rgba)) return false;
     image.name = name;
     image.width = kept->width;
@@ -63,13 +77,28 @@ bool ArtAtlas::Draw(const std::string& name, ArtImage& image) {
     return true;
 }
 
-bool ArtAtlas::Knows(const std::string& name) { return Find(name) != nullptr; }
+const std::vector<UiEntry>& UiArtList() {
+    auto& list = UiList();
+    if (list) return *list;
+    std::ifstream in(UiListFile(), std::ios::binary);
+    if (!in) Log::PrintError("(BundledArt.UiArtList) No interface list at {0}", UiListFile().string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    list = std::make_unique<std::vector<UiEntry>>(ParseUiArtList(text.str()));
+    return *list;
+}
+
+} // namespace BundledArt
+
+bool ArtAtlas::Draw(const std::string& name, ArtImage& image) { return BundledArt::Find(name, image); }
+
+bool ArtAtlas::Knows(const std::string& name) { return Kept(name) != nullptr; }
 
 engine::TileRef ArtAtlas::Tile(const std::string& name) {
     if (name.empty()) return nullptr;
     State& state = Atlas();
     if (auto it = state.tiles.find(name); it != state.tiles.end()) return it->second;
-    const ArtCache::Entry* kept = Find(name);
+    const ArtCache::Entry* kept = Kept(name);
     if (!kept) {
         if (state.missing.insert(name).second) Log::PrintError("(ArtAtlas.Tile) No art named '{0}'", name);
         return nullptr;
@@ -108,7 +137,7 @@ std::vector<std::string> ArtAtlas::BlendTileNames(const std::string& terrain) {
     std::vector<std::string> names;
     for (std::string_view pattern : BlendPatterns::Table()) {
         names.push_back(TerrainArt::BlendName(terrain, pattern));
-        if (!Find(names.back())) return {};
+        if (!Kept(names.back())) return {};
     }
     return names;
 }

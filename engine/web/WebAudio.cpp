@@ -19,6 +19,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE float* skerry_web_audio_render(int frames) {
     return buffer.data();
 }
 
+// clang-format off (JavaScript)
 EM_JS(int, SkerryAudioStart, (int sampleRate, int frames), {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
@@ -48,13 +49,15 @@ EM_JS(int, SkerryAudioStart, (int sampleRate, int frames), {
     };
     node.connect(context.destination);
     var unlock = function() {
-        if (context.state == = 'suspended' && !document.hidden) context.resume();
+        if (context.state == 'suspended' && !document.hidden) context.resume();
     };
     [ 'touchend', 'mousedown', 'keydown' ].forEach(function(type) { window.addEventListener(type, unlock, true); });
     Module.skerryAudio = context;
     return 1;
 });
+// clang-format on
 
+// clang-format off (JavaScript)
 EM_JS(void, SkerryAudioSuspend, (int suspended), {
     var context = Module.skerryAudio;
     if (!context) return;
@@ -63,6 +66,7 @@ EM_JS(void, SkerryAudioSuspend, (int suspended), {
     else
         context.resume();
 });
+// clang-format on
 
 namespace engine::web::WebAudio {
 

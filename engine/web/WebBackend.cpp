@@ -20,6 +20,7 @@
 
 // The page's safe area (env(safe-area-inset-*), in CSS pixels: top, right, bottom, left), read from a
 // probe element padded by it.
+// clang-format off (JavaScript)
 EM_JS(void, SkerrySafeAreaInsets, (float* out), {
     var probe = document.getElementById('skerry-safe-area');
     if (!probe) {
@@ -34,8 +35,10 @@ EM_JS(void, SkerrySafeAreaInsets, (float* out), {
     var values = [ style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft ];
     for (var i = 0; i < 4; i++) HEAPF32[(out >> 2) + i] = parseFloat(values[i]) || 0;
 });
+// clang-format on
 
 // pagehide and pageshow have no Emscripten callbacks: a page put in the back-forward cache, or closed, hides.
+// clang-format off (JavaScript)
 EM_JS(void, SkerryListenToPageLifecycle, (), {
     window.addEventListener(
         'pagehide', function() { Module._skerry_web_page_shown(0); });
@@ -49,11 +52,14 @@ EM_JS(void, SkerryListenToPageLifecycle, (), {
         canvas.addEventListener(
             'contextmenu', function(e) { e.preventDefault(); });
 });
+// clang-format on
 
+// clang-format off (JavaScript)
 EM_JS(void, SkerryMarkFirstFrame, (), {
     Module.skerryFirstFrameAt = performance.now();
     if (Module.onSkerryFirstFrame) Module.onSkerryFirstFrame();
 });
+// clang-format on
 
 namespace engine::web {
 
@@ -153,7 +159,8 @@ private:
         scaleY = cssHeight > 0 ? h / cssHeight : ratio;
         renderer->SetOutputSize(w, h);
         Screen::SetSize(w, h);
-        float insets[4] = {0, 0, 0, 0}; // top, right, bottom, left
+        Screen::SetDpi(static_cast<float>(96.0 * ratio)); // a CSS pixel is 1/96 inch
+        float insets[4] = {0, 0, 0, 0};                   // top, right, bottom, left
         SkerrySafeAreaInsets(insets);
         const float top = static_cast<float>(insets[0] * scaleY);
         const float right = static_cast<float>(insets[1] * scaleX);

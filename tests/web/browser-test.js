@@ -67,7 +67,7 @@ function setHidden(page, hidden) {
 function gzipSize(file) { return zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length; }
 
 async function main() {
-  const files = ['skerry.wasm', 'skerry.js', 'skerry.data', 'index.html'];
+  const files = ['skerry.wasm', 'skerry.js', 'skerry.data', 'index.html', 'ui-art.txt'];
   const baked = ['art.pack.gz', 'glyphs.atlas.gz', 'glyphs-bold.atlas.gz']; // already compressed
   const size = files.reduce((sum, f) => sum + gzipSize(path.join(site, f)), 0) +
                baked.reduce((sum, f) => sum + fs.statSync(path.join(site, f)).size, 0);
