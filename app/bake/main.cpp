@@ -23,7 +23,6 @@
 #include "core/DesignerData.h"
 #include "economy/BuildingsData.h"
 #include "economy/NaturalFeaturesData.h"
-#include "economy/ResourcesData.h"
 #include "engine/GlyphAtlas.h"
 #include "engine/Screen.h"
 #include "engine/Texture.h"
@@ -31,7 +30,6 @@
 #include "engine/sdl/SdlBackend.h"
 #include "map/MapTilesData.h"
 #include "progression/ResearchesData.h"
-#include "ui/resources/ResourceIcons.h"
 
 namespace {
 
@@ -141,10 +139,6 @@ std::vector<BundledArt::UiEntry> AddInterfaceArt() {
     Add("research/*/" + std::to_string(ResearchIconSize), ResearchIconArt::Draw("", ResearchIconSize));
     Add("research/?/" + std::to_string(ResearchIconSize), ResearchIconArt::DrawUnknown(ResearchIconSize));
     Add("stamp/" + std::to_string(StampSize), StampArt::Draw(StampSize));
-    for (const Resource& resource : ResourcesData::ResourceListOriginal())
-        if (ResourceIcons::Knows(resource.Sprite))
-            Add("resource/" + resource.Sprite, FromTexture(ResourceIcons::Texture(resource.Sprite)));
-    Add("resource/*", FromTexture(ResourceIcons::Texture("")));
     return list;
 }
 

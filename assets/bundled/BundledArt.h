@@ -6,7 +6,6 @@
 //   research/<icon>/<size>     research icons; research/?/<size> the unknown one, research/*/<size> the star
 //                              an icon without a drawing gets
 //   stamp/<size>               the objectives' stamp
-//   resource/<sprite>          resource icons; resource/* the neutral token
 #pragma once
 #include <filesystem>
 #include <string>

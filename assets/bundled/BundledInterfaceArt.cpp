@@ -1,5 +1,5 @@
 // The interface's art from the baked pack: UiArt's pictures at the density the screen needs (of those
-// baked), the research icons, the objectives' stamp and the resource icons, as the cairo drawers give them.
+// baked), the research icons and the objectives' stamp, as the cairo drawers give them.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -10,7 +10,6 @@
 #include "assets/bundled/BundledArt.h"
 #include "engine/Texture.h"
 #include "engine/ui/UiCanvas.h"
-#include "ui/resources/ResourceIcons.h"
 
 namespace {
 
@@ -93,11 +92,3 @@ ArtImage Draw(const std::string& icon, int size) {
 }
 ArtImage DrawUnknown(int size) { return Picture("research/?/" + std::to_string(size), "research/?/128"); }
 } // namespace ResearchIconArt
-
-namespace ResourceIcons {
-engine::TextureId Texture(const std::string& sprite) {
-    const std::string name = "resource/" + sprite;
-    return TextureOf(BundledArt::Has(name) ? name : "resource/*");
-}
-bool Knows(const std::string& sprite) { return BundledArt::Has("resource/" + sprite); }
-} // namespace ResourceIcons
