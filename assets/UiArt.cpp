@@ -137,8 +137,7 @@ Entry Tab(int side, bool selected) { // side: -1 left, 0 centre, 1 right
 
 void CentredText(UiCairo& c, const std::string& text, double cx, double cy, double size, Rgb colour) {
     cairo_t* cr = c.Cr();
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
+    c.Font(true, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
     cairo_move_to(cr, cx - e.x_advance / 2, cy - e.y_bearing - e.height / 2);

@@ -1,6 +1,9 @@
 #include "assets/UiCairo.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <vector>
@@ -39,6 +42,21 @@ engine::TextureId UiCairo::ToTexture() const {
         }
     }
     return engine::Texture::Create(std::move(rgba), width, height);
+}
+
+namespace {
+void ReleaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+} // namespace
+
+void UiCairo::Font(bool bold, double size) const {
+    static const bool registered = std::atexit(ReleaseFontCaches) == 0;
+    (void)registered;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
 }
 
 void UiCairo::SetColor(Rgb c, double alpha) const { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }

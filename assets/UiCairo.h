@@ -28,6 +28,9 @@ public:
     void LitFill(Rgb c, double x, double y, double w, double h, double alpha = 1.0) const;
     // Strokes the current path.
     void Stroke(Rgb c, double width, double alpha = 1.0) const;
+    // Selects DejaVu Sans (bold or not) for cairo's text. Cairo and fontconfig keep the font for the life of
+    // the process; the first use arranges for them to be released at exit, so leak checkers stay quiet.
+    void Font(bool bold, double size) const;
     // A soft shadow of a rounded box, offset to the lower right.
     void Shadow(double x, double y, double w, double h, double r, double alpha = 0.25) const;
 

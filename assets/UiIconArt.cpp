@@ -408,8 +408,7 @@ engine::TextureId Draw(const std::string& name, double scale) {
     } else {
         c.Circle(64, 64, 44);
         Paint(c, Stone);
-        cairo_select_font_face(c.Cr(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(c.Cr(), 60);
+        c.Font(true, 60);
         cairo_move_to(c.Cr(), 46, 86);
         c.SetColor(Rgb{1, 1, 1});
         cairo_show_text(c.Cr(), "?");

@@ -1,8 +1,6 @@
 // The interface through the SDL software renderer that --screenshot uses: the gallery against its golden
 // image, text measured alike in a window and offscreen, and clipping in the pixel renderers.
 #include <SDL.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -103,16 +101,3 @@ TEST_F(GoldenFixture, ClipLimitsDrawingInThePixelRenderers) {
         EXPECT_EQ(red(92, 92), 255); // drawn after the clip was lifted
     }
 }
-
-namespace {
-// Cairo's fonts and fontconfig's caches live as long as the process; releasing them at the end keeps the
-// leak checker's report to real leaks.
-class ReleaseFontCaches : public ::testing::Environment {
-public:
-    void TearDown() override {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-const auto* const releaseFontCaches = ::testing::AddGlobalTestEnvironment(new ReleaseFontCaches);
-} // namespace
