@@ -4,12 +4,14 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
+#include "engine/Ui.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "progression/ItemsData.h"
 #include "ui/Config.h"
 #include "ui/ItemIcons.h"
 #include "ui/menus/MenuSheet.h"
+#include "ui/shell/AlertFeeders.h"
 #include "ui/shell/InterfaceArt.h"
 #include "ui/shell/ShellArt.h"
 
@@ -76,6 +78,13 @@ void menu_ShopController::OnCreate() {
     if (engine::SceneObject* text = MenuSheet::FindChild(panel, "Content/IdleTime/Text"))
         idleCurrent = text->GetComponent<engine::UiText>();
     panel.SetActive(false);
+}
+
+void menu_ShopController::OnFirstFrame() {
+    Menu::OnFirstFrame();
+    if (engine::UiElement* badge = engine::Ui::Find("MainTabs/ShopButton/Alerts"))
+        if (auto* alerts = badge->Object().GetComponent<ShopAlerts>())
+            alerts->entriesCount = [] { return Instance() ? Instance()->AlertCount() : 0; };
 }
 
 void menu_ShopController::OnDestroy() {

@@ -19,6 +19,8 @@ public:
     static menu_ShopController* Instance();
 
     void OnCreate() override;
+    // The shop tab's badge counts these entries.
+    void OnFirstFrame() override;
     void OnDestroy() override;
     // Every frame, open or not: the free chest's countdown (its alert count follows it).
     void Update() override;

@@ -20,6 +20,7 @@
 #include "ui/panel_ItemList.h"
 #include "ui/panel_ObjectiveController.h"
 #include "ui/panel_ObjectiveSlot.h"
+#include "ui/shell/panel_Alerts.h"
 
 using engine::TimeSpan;
 
@@ -148,4 +149,24 @@ TEST_F(GameMenusTest, ShopTakesTheFreeChestAndRaisesTheIdleBudget) {
     const double hours = IdleTime::AvailableIdleTime().TotalHours();
     Press("ShopMenu/ShopPanel/Content/IdleTime/IdleTimeButton");
     EXPECT_GT(IdleTime::AvailableIdleTime().TotalHours(), hours);
+}
+
+// The shop tab's badge stops following the entries while the shop is open, and catches up once it closes.
+TEST_F(GameMenusTest, ShopBadgeHoldsStillWhileTheShopIsOpen) {
+    RunIntoGame();
+    menu_ShopController* shop = menu_ShopController::Instance();
+    Frames(2);
+    auto* badge = engine::Ui::Find("MainTabs/ShopButton/Alerts")->Object().GetComponent<panel_Alerts>();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(shop->freeChest.available);
+    const int before = badge->alertsValue;
+    EXPECT_EQ(before, shop->AlertCount());
+    Open(shop);
+    Press("ShopMenu/ShopPanel/Content/FreeChest/ChestButton");
+    Frames(3);
+    EXPECT_EQ(shop->AlertCount(), before - 1);
+    EXPECT_EQ(badge->alertsValue, before); // frozen while open
+    Press("ShopMenu/ShopPanel/CloseButton");
+    Frames(3);
+    EXPECT_EQ(badge->alertsValue, before - 1);
 }
