@@ -4,10 +4,14 @@
 #include <map>
 #include <set>
 
+#include "assets/AnimatedArt.h"
 #include "assets/ArtCache.h"
 #include "assets/BuildingArt.h"
+#include "assets/CoastArt.h"
 #include "assets/FeatureArt.h"
+#include "assets/FogArt.h"
 #include "assets/TerrainArt.h"
+#include "assets/WaterArt.h"
 #include "core/Log.h"
 #include "engine/Texture.h"
 #include "map/BlendPatterns.h"
@@ -33,6 +37,18 @@ std::set<std::string>& Missing() {
 }
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Pixels per world unit of a picture by its name (the pack keeps only sizes and pivots).
+float PixelsPerUnitOf(const std::string& name) {
+    bool frontier = false;
+    int variant = 0;
+    return FogArt::Parse(name, frontier, variant) ? FogArt::PixelsPerUnit : static_cast<float>(ArtScale::PixelsPerUnit);
+}
+
+// Eight "0"/"1" characters.
+bool ValidPattern(const std::string& pattern) {
+    return pattern.size() == 8 && pattern.find_first_not_of("01") == std::string::npos;
+}
 
 // "<feature>_<i>" or "feature/<feature>/<i>".
 bool ParseFeature(const std::string& name, std::string& feature, int& index) {
@@ -60,6 +76,33 @@ bool ParseFeature(const std::string& name, std::string& feature, int& index) {
 } // namespace
 
 bool ArtAtlas::Draw(const std::string& name, ArtImage& image) {
+    if (name == "terrain/ocean") {
+        image = WaterArt::Ocean(0);
+        return true;
+    }
+    if (StartsWith(name, "shore/")) {
+        const std::string pattern = name.substr(6);
+        if (!ValidPattern(pattern)) return false;
+        image = CoastArt::Shore(pattern);
+        return true;
+    }
+    if (StartsWith(name, "coast/")) {
+        const std::string rest = name.substr(6);
+        const auto at = rest.rfind('/');
+        if (at == std::string::npos) return false;
+        const std::string terrain = rest.substr(0, at), pattern = rest.substr(at + 1);
+        if (!TerrainArt::Knows(terrain) || terrain == "ocean" || !ValidPattern(pattern)) return false;
+        image = CoastArt::Coast(terrain, pattern);
+        return true;
+    }
+    {
+        bool frontier = false;
+        int variant = 0;
+        if (FogArt::Parse(name, frontier, variant)) {
+            image = FogArt::Cloud(frontier, variant, 0);
+            return true;
+        }
+    }
     if (StartsWith(name, "terrain/")) {
         std::string terrain = name.substr(8);
         if (!TerrainArt::Knows(terrain)) return false;
@@ -143,6 +186,7 @@ engine::TileRef ArtAtlas::Tile(const std::string& name) {
         image.height = kept->height;
         image.pivotX = kept->pivotX;
         image.pivotY = kept->pivotY;
+        image.pixelsPerUnit = PixelsPerUnitOf(name);
         entry.texture = engine::Texture::CreateLazy(kept->width, kept->height,
                                                     [name, kept = *kept] { return KeptPixels(name, kept); });
     } else {
@@ -155,11 +199,12 @@ engine::TileRef ArtAtlas::Tile(const std::string& name) {
     }
     auto tile = std::make_shared<engine::Tile>();
     tile->sprite.texture = entry.texture;
-    tile->sprite.pixelsPerUnit = static_cast<float>(ArtScale::PixelsPerUnit);
+    tile->sprite.pixelsPerUnit = image.pixelsPerUnit;
     tile->sprite.textureSize = {static_cast<float>(image.width), static_cast<float>(image.height)};
     tile->sprite.pivot = {image.pivotX / static_cast<float>(image.width),
                           1.0f - image.pivotY / static_cast<float>(image.height)};
     entry.tile = tile;
+    AnimatedArt::Track(name, entry.texture);
     Names()[tile.get()] = name;
     entries.emplace(name, entry);
     return tile;
@@ -191,6 +236,8 @@ void ArtAtlas::Preload() {
     }
     Tile("fog/far");
     Tile("fog/frontier");
+    for (bool frontier : {false, true})
+        for (int variant = 0; variant < FogArt::Variants; ++variant) Tile(FogArt::Name(frontier, variant));
     for (const std::string& feature : FeatureArt::Features())
         for (int i = 0; i < FeatureArt::VariantCount(feature); ++i) Tile(FeatureArt::Name(feature, i));
     for (const std::string& type : BuildingArt::Types()) Tile(BuildingArt::Name(type));
@@ -207,5 +254,6 @@ void ArtAtlas::ClearAll() {
         if (engine::Texture::Exists(entry.texture)) engine::Texture::Destroy(entry.texture);
     Entries().clear();
     Names().clear();
+    AnimatedArt::Clear();
     Missing().clear();
 }

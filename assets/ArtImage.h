@@ -12,6 +12,8 @@ struct ArtImage {
     // Pixel position of the cell centre the picture stands on (its pivot on the tile map).
     float pivotX = 0.0f;
     float pivotY = 0.0f;
+    // Picture pixels per world unit (soft pictures such as clouds are drawn at a lower resolution).
+    float pixelsPerUnit = 256.0f;
 };
 
 // Pixel size of the art: a map cell (1 world unit wide, 0.5 high) is drawn this many pixels wide.

@@ -9,40 +9,18 @@
 
 #include "assets/ArtNoise.h"
 #include "assets/ArtPainter.h"
+#include "assets/TilePixels.h"
 #include "map/BlendPatterns.h"
 
 namespace {
 
-constexpr int W = ArtScale::TileWidth;
-constexpr int H = ArtScale::TileHeight;
+using namespace TilePixels;
 constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
-
-// Cell coordinates of a pixel's centre: (0, 0) the bottom corner, (1, 1) the top, u along +x (to the
-// upper right), v along +y (to the upper left).
-void CellCoords(int px, int py, float& u, float& v) {
-    float dx = (static_cast<float>(px) + 0.5f - W * 0.5f) / W;
-    float dy = (static_cast<float>(py) + 0.5f - H * 0.5f) / H;
-    u = dx - dy + 0.5f;
-    v = -dx - dy + 0.5f;
-}
-
-// Coverage of the diamond, anti-aliased and grown by half a pixel so neighbours overlap without gaps.
-float DiamondCoverage(float u, float v) {
-    // One unit of u or v is this many pixels across the diamond's edge.
-    constexpr float unitPixels = 1.0f / 0.0087346f;
-    float inside = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v)) * unitPixels;
-    return std::clamp(inside + 1.0f, 0.0f, 1.0f);
-}
-
-float SmoothStep(float a, float b, float x) {
-    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
 
 struct Palette {
     Rgb low, mid, high;
-    int period;      // noise lattice cells per map cell
-    float relief;    // strength of the lit relief
+    int period;   // noise lattice cells per map cell
+    float relief; // strength of the lit relief
     std::uint32_t seed;
 };
 
@@ -153,14 +131,38 @@ const DirectionFields& Directions() {
                 for (int d = 0; d < 8; ++d) {
                     float dist, width;
                     switch (d) {
-                    case 1: dist = 1.0f - u; width = BandWidth(v, 1); break;
-                    case 3: dist = v; width = BandWidth(u, 3); break;
-                    case 5: dist = u; width = BandWidth(v, 5); break;
-                    case 7: dist = 1.0f - v; width = BandWidth(u, 7); break;
-                    case 0: dist = std::hypot(1.0f - u, 1.0f - v); width = cornerRadius; break;
-                    case 2: dist = std::hypot(1.0f - u, v); width = cornerRadius; break;
-                    case 4: dist = std::hypot(u, v); width = cornerRadius; break;
-                    default: dist = std::hypot(u, 1.0f - v); width = cornerRadius; break;
+                    case 1:
+                        dist = 1.0f - u;
+                        width = BandWidth(v, 1);
+                        break;
+                    case 3:
+                        dist = v;
+                        width = BandWidth(u, 3);
+                        break;
+                    case 5:
+                        dist = u;
+                        width = BandWidth(v, 5);
+                        break;
+                    case 7:
+                        dist = 1.0f - v;
+                        width = BandWidth(u, 7);
+                        break;
+                    case 0:
+                        dist = std::hypot(1.0f - u, 1.0f - v);
+                        width = cornerRadius;
+                        break;
+                    case 2:
+                        dist = std::hypot(1.0f - u, v);
+                        width = cornerRadius;
+                        break;
+                    case 4:
+                        dist = std::hypot(u, v);
+                        width = cornerRadius;
+                        break;
+                    default:
+                        dist = std::hypot(u, 1.0f - v);
+                        width = cornerRadius;
+                        break;
                     }
                     dist += grain;
                     f.alpha[d][i] = 1.0f - SmoothStep(width - soft, width + soft, dist);
@@ -171,28 +173,6 @@ const DirectionFields& Directions() {
         return f;
     }();
     return fields;
-}
-
-std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-// Writes pixel `index` of a tile, colour and coverage in 0..1.
-void PutPixel(ArtImage& image, std::size_t index, const Rgb& c, float alpha) {
-    std::uint8_t* out = &image.rgba[index * 4];
-    out[0] = Byte(c.r);
-    out[1] = Byte(c.g);
-    out[2] = Byte(c.b);
-    out[3] = Byte(alpha);
-}
-
-ArtImage NewTile(std::string name) {
-    ArtImage image;
-    image.name = std::move(name);
-    image.width = W;
-    image.height = H;
-    image.pivotX = W * 0.5f;
-    image.pivotY = H * 0.5f;
-    image.rgba.assign(static_cast<std::size_t>(W) * H * 4, 0);
-    return image;
 }
 
 } // namespace
@@ -216,7 +196,8 @@ ArtImage TerrainArt::BaseTile(const std::string& terrain) {
         for (int x = 0; x < W; ++x) {
             float u, v;
             CellCoords(x, y, u, v);
-            float a = DiamondCoverage(u, v);
+            // Opaque a little beyond the edge: neighbouring cells overlap with no see-through seam.
+            float a = DiamondCoverage(u, v, 1.6f);
             if (a <= 0.0f) continue;
             std::size_t i = static_cast<std::size_t>(y) * W + x;
             const Rgb& c = field.color[i];

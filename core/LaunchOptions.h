@@ -17,6 +17,7 @@ struct LaunchOptions {
     // The developer overlay (log lines, frame rate) from the start: the console and the tests keep it; the game
     // shows it with --dev (F3 toggles it in the window).
     bool developerOverlay = true;
+    bool still = false; // --still: the map's art does not move
 
     // The options of this process (set by main before the first scene).
     static LaunchOptions& Current() {

@@ -12,6 +12,7 @@
 #include "input/PlayerControls.h"
 #include "input/PlayerInput.h"
 #include "map/Map.h"
+#include "map/MapAnimator.h"
 #include "map/MapController.h"
 #include "progression/Exploration.h"
 
@@ -54,7 +55,8 @@ void MapPresentation::AddToScene(engine::Scene& scene) {
     MapController::SetMain(&controller);
     Map::SetPresenter(&controller);
 
-    scene.CreateObject("MobileInput", "MobileInput").AddComponent<Corvex::MobileInput>().mode = Corvex::InputMode::World2D;
+    scene.CreateObject("MobileInput", "MobileInput").AddComponent<Corvex::MobileInput>().mode =
+        Corvex::InputMode::World2D;
 
     engine::SceneObject* cameraObject = scene.FindWithTag("MainCamera");
     if (cameraObject == nullptr) {
@@ -82,6 +84,7 @@ void MapPresentation::AddToScene(engine::Scene& scene) {
 
     cameraObject->AddComponent<PlayerInput>();
     scene.CreateObject("LaunchView", "").AddComponent<LaunchView>();
+    scene.CreateObject("MapAnimator", "").AddComponent<MapAnimator>().still = LaunchOptions::Current().still;
 }
 
 void MapPresentation::Register() { Scenes::AddToGameScene(&MapPresentation::AddToScene); }

@@ -5,8 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
-namespace {
-void Put(engine::TileMap* layer, GridPos position, engine::TileRef tile) {
+void GridLevelController::Put(engine::TileMap* layer, GridPos position, engine::TileRef tile) {
     if (layer == nullptr) return;
     position.z = 0;
     if (tile)
@@ -14,6 +13,8 @@ void Put(engine::TileMap* layer, GridPos position, engine::TileRef tile) {
     else
         layer->ClearTile(position);
 }
+
+namespace {
 void Remove(engine::TileMap* layer, GridPos position) {
     if (layer != nullptr) layer->ClearTile(GridPos(position.x, position.y, 0));
 }
@@ -22,9 +23,11 @@ void Remove(engine::TileMap* layer, GridPos position) {
 void GridLevelController::CreateLayers(int level) {
     engine::SceneObject& self = Object();
     engine::Scene& scene = self.GetScene();
-    const char* names[] = {"Terrain", "Transition0", "Transition1", "BackSelect", "Buildings", "FrontSelect"};
-    engine::TileMap** layers[] = {&Terrain, &Transition0, &Transition1, &BackSelect, &Buildings, &FrontSelect};
-    for (int i = 0; i < 6; ++i) {
+    const char* names[] = {"Terrain", "Shore",      "Transition0", "Transition1", "Coast",
+                           "Fog",     "BackSelect", "Buildings",   "FrontSelect"};
+    engine::TileMap** layers[] = {&Terrain, &Shore,      &Transition0, &Transition1, &Coast,
+                                  &Fog,     &BackSelect, &Buildings,   &FrontSelect};
+    for (int i = 0; i < 9; ++i) {
         engine::SceneObject& object = scene.CreateObject(names[i], i == 0 ? "Terrain" : "", &self);
         object.transform.position = self.transform.position;
         auto& layer = object.AddComponent<engine::TileMap>();
@@ -99,6 +102,7 @@ void GridLevelController::Clear(GridPos position) {
 }
 
 void GridLevelController::ClearAll() {
-    for (engine::TileMap* layer : {Terrain, Transition0, Transition1, BackSelect, Buildings, FrontSelect})
+    for (engine::TileMap* layer :
+         {Terrain, Shore, Transition0, Transition1, Coast, Fog, BackSelect, Buildings, FrontSelect})
         if (layer != nullptr) layer->ClearAllTiles();
 }

@@ -12,6 +12,12 @@ public:
     engine::TileMap* BackSelect = nullptr;
     engine::TileMap* Buildings = nullptr;
     engine::TileMap* FrontSelect = nullptr;
+    // Layers of the look alone (the model never reads them): the shallows and foam on water by the land,
+    // the beaches, rims and cliffs of land by the water, and the cloud over unexplored cells (spilling
+    // softly over its neighbours). Drawn after Terrain, after Transition1, and before BackSelect.
+    engine::TileMap* Shore = nullptr;
+    engine::TileMap* Coast = nullptr;
+    engine::TileMap* Fog = nullptr;
 
     // Makes the six layers as child objects of this level's object; the terrain layer answers the point
     // query under the tag "Terrain".
@@ -38,4 +44,6 @@ public:
     // Clears Terrain, Transition1 and Buildings.
     void Clear(GridPos position);
     void ClearAll();
+    // Puts (or, with none, clears) a tile on one of the look's layers.
+    static void Put(engine::TileMap* layer, GridPos position, engine::TileRef tile);
 };

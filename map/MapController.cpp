@@ -7,6 +7,8 @@
 
 #include "assets/ArtAtlas.h"
 #include "assets/BuildingArt.h"
+#include "assets/CoastArt.h"
+#include "assets/FogArt.h"
 #include "assets/TerrainArt.h"
 #include "core/Log.h"
 #include "economy/Building.h"
@@ -246,10 +248,52 @@ void MapController::Clear() {
 void MapController::DrawExplored(const MapTile& tile) {
     if (tile.GetData()) SetTerrain(tile.Position(), *tile.GetData(), tile.Elevation());
     RenderFinal(tile);
+    for (GridLevelController* level : gridLevels) GridLevelController::Put(level->Fog, tile.Position(), nullptr);
+    RenderCoast(tile);
 }
 
 void MapController::DrawUnexplored(const MapTile& tile, bool frontier) {
     SetTerrainUnexplored(tile.Position(), frontier);
+    const GridPos p = tile.Position();
+    for (GridLevelController* level : gridLevels) {
+        GridLevelController::Put(level->Shore, p, nullptr);
+        GridLevelController::Put(level->Coast, p, nullptr);
+    }
+    if (GridLevelController* ground = Level(0))
+        GridLevelController::Put(ground->Fog, p, ArtAtlas::Tile(FogArt::Name(frontier, FogArt::VariantOf(p.x, p.y))));
+}
+
+bool MapController::IsWater(const MapTile::Data& data) { return TileName(data) == TerrainArt::BaseName("ocean"); }
+
+void MapController::RenderCoast(const MapTile& tile) {
+    GridLevelController* level = Level(tile.Elevation());
+    if (level == nullptr || !tile.GetData()) return;
+    const GridPos p = tile.Position();
+    const bool water = IsWater(*tile.GetData());
+    // "1" where an explored neighbour is of the other kind (land beside water, water beside land).
+    std::string ring(8, '0');
+    for (int i = 0; i < 8; ++i) {
+        const GridPos offset = BlendPatterns::IterateSides[static_cast<std::size_t>(i)];
+        const MapTile* n = Map::GetMapTile(GridPos(p.x + offset.x, p.y + offset.y, 0));
+        if (n != nullptr && n->Explored() && n->GetData() && IsWater(*n->GetData()) != water)
+            ring[static_cast<std::size_t>(i)] = '1';
+    }
+    const bool any = ring != "00000000";
+    if (water) {
+        GridLevelController::Put(level->Coast, p, nullptr);
+        GridLevelController::Put(level->Shore, p,
+                                 any ? ArtAtlas::Tile(CoastArt::ShoreName(CoastArt::ShorePattern(ring))) : nullptr);
+        return;
+    }
+    GridLevelController::Put(level->Shore, p, nullptr);
+    std::string terrain = tile.Type();
+    if (!TerrainArt::Knows(terrain)) {
+        const std::string name = TileName(*tile.GetData());
+        terrain = name.rfind("terrain/", 0) == 0 ? name.substr(8) : "";
+    }
+    const bool drawn = any && TerrainArt::Knows(terrain) && terrain != "ocean";
+    GridLevelController::Put(
+        level->Coast, p, drawn ? ArtAtlas::Tile(CoastArt::CoastName(terrain, CoastArt::CoastPattern(ring))) : nullptr);
 }
 
 void MapController::DrawEdges(const MapTile& tile) {
@@ -258,6 +302,7 @@ void MapController::DrawEdges(const MapTile& tile) {
             if (layer != nullptr) layer->ClearTile(tile.Position());
     }
     RenderTransitions(&tile);
+    RenderCoast(tile);
 }
 
 void MapController::DrawBuilding(const MapTile& tile) {

@@ -52,6 +52,11 @@ public:
     void RenderFinal(const MapTile& tile);
     void RenderTransitions(const MapTile* tile);
     void RenderNaturalFeature(const MapTile& tile);
+    // The coast of an explored tile: shallows and foam on water beside explored land, a rim and cliff on
+    // land beside explored water (on the Shore and Coast layers); nothing of fogged neighbours.
+    void RenderCoast(const MapTile& tile);
+    // Whether a terrain record is drawn as water.
+    static bool IsWater(const MapTile::Data& data);
     static int GetNaturalFeatureVariantIndex(GridPos position, const NaturalFeature& feature);
     void SetBuilding(GridPos position, int elevation, const ::Building* building);
     void OverrideBuildingTile(GridPos position, int elevation, const std::string& tile);

@@ -108,6 +108,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
              options.safeArea = insets;
          }},
         {"--dev", [&](const std::string&) { options.launch.developerOverlay = true; }},
+        {"--still", [&](const std::string&) { options.launch.still = true; }},
         {"--help", [&](const std::string&) { options.help = true; }},
         {"-h", [&](const std::string&) { options.help = true; }},
     };
@@ -149,5 +150,6 @@ std::string GameOptions::Usage() {
            "  --ui-gallery              the interface gallery instead of the game (with --screenshot or in a window)\n"
            "  --ui-art-sheet FILE       write every interface picture on one contact sheet (PNG) and stop\n"
            "  --safe-area L,T,R,B       pixels at the screen's edges covered by notches and bars\n"
-           "  --dev                     show the developer overlay (log lines, frame rate); F3 toggles it\n";
+           "  --dev                     show the developer overlay (log lines, frame rate); F3 toggles it\n"
+           "  --still                   the map's art does not move (sea, clouds)\n";
 }

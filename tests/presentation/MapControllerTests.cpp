@@ -4,6 +4,7 @@
 #include <set>
 
 #include "PresentationFixture.h"
+#include "assets/FogArt.h"
 #include "economy/Building.h"
 #include "economy/NaturalFeaturesData.h"
 #include "engine/SceneObject.h"
@@ -81,6 +82,33 @@ TEST(MapController, BlendsNeverShowTheTerrainOfAFoggedNeighbour) {
     EXPECT_EQ(f.At(f.Level().Transition1, GridPos(0, 0)), "blend/stone/01000000");
     Exploration::ForceExplore(GridPos(0, 1, 0));
     EXPECT_EQ(f.At(f.Level().Transition1, GridPos(0, 0)), "blend/stone/01000001");
+    Map::SetSceneInitialized(false);
+}
+
+TEST(MapController, CoastsAndCloudsFollowWhatIsExplored) {
+    PresentationFixture f;
+    Map::SetSceneInitialized(true);
+    // A grass cell with the sea all round; only the grass is explored at first.
+    f.Lay({"ooo", "ogo", "ooo"}, -1, -1);
+    Map::RenderFinalWorld();
+    EXPECT_EQ(f.At(f.Level().Fog, GridPos(-1, 0)).rfind("cloud/far/", 0), 0u);
+    Exploration::ForceExplore(GridPos(0, 0, 0));
+    EXPECT_EQ(f.At(f.Level().Fog, GridPos(0, 0)), "");
+    // Fogged water shows no coast: the grass cell does not tell what lies beside it.
+    EXPECT_EQ(f.At(f.Level().Coast, GridPos(0, 0)), "");
+    // The sea in direction 5 (lower left) explored: a rim and cliff on that side, shallows on the water.
+    Exploration::ForceExplore(GridPos(-1, 0, 0));
+    EXPECT_EQ(f.At(f.Level().Coast, GridPos(0, 0)), "coast/grass/00000100");
+    EXPECT_EQ(f.At(f.Level().Shore, GridPos(-1, 0)), "shore/01000000");
+    EXPECT_EQ(f.At(f.Level().Fog, GridPos(-1, 0)), "");
+    // The corner below (direction 4) explored too: kept beside the set side, it tells the cliff runs on.
+    Exploration::ForceExplore(GridPos(-1, -1, 0));
+    EXPECT_EQ(f.At(f.Level().Coast, GridPos(0, 0)), "coast/grass/00001100");
+    EXPECT_EQ(f.At(f.Level().Shore, GridPos(-1, -1)), "shore/10000000");
+    // Fog again clears the coast layers of the cell and brings its cloud back.
+    f.controller->DrawUnexplored(*Map::GetMapTile(GridPos(-1, 0, 0)), true);
+    EXPECT_EQ(f.At(f.Level().Shore, GridPos(-1, 0)), "");
+    EXPECT_EQ(f.At(f.Level().Fog, GridPos(-1, 0)), "cloud/frontier/" + std::to_string(FogArt::VariantOf(-1, 0)));
     Map::SetSceneInitialized(false);
 }
 

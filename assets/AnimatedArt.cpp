@@ -1,0 +1,105 @@
+#include "assets/AnimatedArt.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "assets/FeatureArt.h"
+#include "assets/FogArt.h"
+#include "assets/WaterArt.h"
+
+namespace {
+struct Moving {
+    std::string name;
+    engine::TextureId texture = 0;
+    int frame = 0;
+};
+std::vector<Moving>& Tracking() {
+    static std::vector<Moving> moving;
+    return moving;
+}
+// The still pictures that frames are made from (ocean deposits), drawn once.
+std::map<std::string, ArtImage>& Stills() {
+    static std::map<std::string, ArtImage> stills;
+    return stills;
+}
+bool still = false;
+
+bool IsOceanDeposit(const std::string& name, int& variant) {
+    for (int i = 0; i < FeatureArt::VariantCount("ocean deposit"); ++i)
+        if (name == FeatureArt::Name("ocean deposit", i) || name == "feature/ocean deposit/" + std::to_string(i)) {
+            variant = i;
+            return true;
+        }
+    return false;
+}
+
+int FrameCount(const std::string& name) {
+    bool frontier;
+    int variant;
+    if (name == "terrain/ocean") return WaterArt::OceanFrames;
+    if (FogArt::Parse(name, frontier, variant)) return FogArt::Frames;
+    if (IsOceanDeposit(name, variant)) return WaterArt::ShimmerFrames;
+    return 0;
+}
+} // namespace
+
+bool AnimatedArt::IsAnimated(const std::string& name) { return FrameCount(name) > 0; }
+
+bool AnimatedArt::DrawFrame(const std::string& name, int frame, ArtImage& image) {
+    bool frontier;
+    int variant;
+    if (name == "terrain/ocean") {
+        image = WaterArt::Ocean(frame);
+        return true;
+    }
+    if (FogArt::Parse(name, frontier, variant)) {
+        image = FogArt::Cloud(frontier, variant, frame);
+        return true;
+    }
+    if (IsOceanDeposit(name, variant)) {
+        auto found = Stills().find(name);
+        if (found == Stills().end())
+            found = Stills().emplace(name, FeatureArt::Variant("ocean deposit", variant)).first;
+        image = WaterArt::Shimmer(found->second, frame);
+        image.name = name;
+        return true;
+    }
+    return false;
+}
+
+void AnimatedArt::Track(const std::string& name, engine::TextureId texture) {
+    if (IsAnimated(name)) Tracking().push_back({name, texture, 0});
+}
+
+float AnimatedArt::Step(double seconds) {
+    auto& moving = Tracking();
+    std::erase_if(moving, [](const Moving& m) { return !engine::Texture::Exists(m.texture); });
+    if (moving.empty() || still) return -1.0f;
+    const double steps = seconds * FramesPerSecond;
+    const auto step = static_cast<long long>(std::floor(steps));
+    for (Moving& m : moving) {
+        bool frontier;
+        int variant;
+        const long long stride = FogArt::Parse(m.name, frontier, variant) ? FogArt::Stride : 1;
+        const int frame = static_cast<int>((step / stride) % FrameCount(m.name));
+        if (frame == m.frame) continue;
+        ArtImage image;
+        if (!DrawFrame(m.name, frame, image)) continue;
+        if (image.rgba.size() != static_cast<std::size_t>(engine::Texture::Width(m.texture)) *
+                                     static_cast<std::size_t>(engine::Texture::Height(m.texture)) * 4)
+            continue;
+        engine::Texture::Update(m.texture, std::move(image.rgba));
+        m.frame = frame;
+    }
+    return static_cast<float>((static_cast<double>(step + 1) - steps) / FramesPerSecond);
+}
+
+std::size_t AnimatedArt::Tracked() { return Tracking().size(); }
+void AnimatedArt::SetStill(bool value) { still = value; }
+bool AnimatedArt::Still() { return still; }
+
+void AnimatedArt::Clear() {
+    Tracking().clear();
+    Stills().clear();
+}
