@@ -17,6 +17,7 @@
 #include "progression/ProgressionScripts.h"
 #include "ui/GameMenus.h"
 #include "ui/NotificationsInterface.h"
+#include "ui/effects/MapEffectsScene.h"
 #include "ui/menu_ContextControllerNEW.h"
 #include "ui/menu_ResourceControllerNEW.h"
 #include "ui/resources/ResourceDetailsView.h"
@@ -92,6 +93,7 @@ void RegisterGame() {
     ProgressionScripts::Register();
     InterfaceShell::Register();
     AudioScene::Register();
+    MapEffectsScene::Register();
 }
 
 } // namespace Scenes

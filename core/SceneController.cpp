@@ -346,19 +346,6 @@ void SceneController::Reload(bool saveData) {
     engine::SceneLoader::LoadScene(0);
 }
 
-namespace {
-// The tutorial's reset, once the tutorial has one; until then its six flags are cleared here.
-template <class Tutorial = TutorialHandler>
-void ResetTutorial() {
-    if constexpr (requires { Tutorial::ResetTutorial(); }) {
-        Tutorial::ResetTutorial();
-    } else {
-        for (const char* key : {"tutWelcome", "tutObjectives", "tutExploration", "tutResearch", "tutInventory", "tutShop"})
-            engine::Settings::SetInt(key, 0);
-    }
-}
-} // namespace
-
 void SceneController::ClearAllFileData(const std::string& extension, bool doSaveOnExit) {
     SaveData = doSaveOnExit;
     Log::DoDevLog = doSaveOnExit;
@@ -371,18 +358,20 @@ void SceneController::ClearAllFileData(const std::string& extension, bool doSave
         if (!entry.is_regular_file(error)) continue;
         if (wanted.empty() || entry.path().extension() == wanted) files.push_back(entry.path());
     }
-    if (error) Log::PrintError("(SceneController.ClearAllFileData) Listing the data folder failed: {0}", error.message());
+    if (error)
+        Log::PrintError("(SceneController.ClearAllFileData) Listing the data folder failed: {0}", error.message());
     for (const auto& file : files) {
         if (!std::filesystem::exists(file, error)) continue;
         Log::Print("Deleting file..." + file.filename().string());
         if (!std::filesystem::remove(file, error) && error)
-            Log::PrintError("(SceneController.ClearAllFileData) Deleting {0} failed: {1}", file.string(), error.message());
+            Log::PrintError("(SceneController.ClearAllFileData) Deleting {0} failed: {1}", file.string(),
+                            error.message());
     }
 }
 
 void SceneController::ClearPlayerData() {
     engine::Settings::SetInt("FirstTimePlayer", 1);
-    ResetTutorial();
+    TutorialHandler::ResetTutorial();
 }
 
 void SceneController::ClearAllData() {
@@ -408,7 +397,7 @@ void SceneController::ClearProcessState() {
 std::string SceneController::FormatFirstPlay(engine::DateTime time) {
     static constexpr const char* Weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                "Thursday", "Friday", "Saturday"};
-    static constexpr const char* Months[] = {"Jan", "Feb", "Mar",  "Apr", "May", "June",
+    static constexpr const char* Months[] = {"Jan",  "Feb", "Mar",  "Apr", "May", "June",
                                              "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
     const int hour = time.Hour();
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;

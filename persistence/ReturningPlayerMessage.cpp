@@ -17,4 +17,5 @@ void ReturningPlayerMessage::ShowWelcomeMessage(const StockPile& income) {
 
 void ReturningPlayerMessage::OnNotificationComplete() {
     PlayerInput::TransitionTo(PlayerInput::PlayState());
+    ClosedEvent.Raise();
 }

@@ -1,0 +1,72 @@
+#include "ui/effects/DistanceIndicatorController.h"
+
+#include <set>
+
+#include "core/Log.h"
+#include "engine/SceneObject.h"
+#include "progression/Exploration.h"
+
+DistanceIndicatorController::DistanceIndicatorController()
+    : objectPool([this] { return &MapBadge::Create<DistanceIndicator>(GetScene(), Object()); }) {}
+
+void DistanceIndicatorController::Toggle() {
+    Log::Print("(DistanceIndicatorController.Toggle) Toggling!");
+    if (!instance) return;
+    if (instance->active) {
+        Log::Print("(DistanceIndicatorController.Toggle)     Ending indications!");
+        instance->EndIndications();
+    } else {
+        Log::Print("(DistanceIndicatorController.Toggle)     Starting indications!");
+        instance->StartIndications();
+    }
+}
+
+void DistanceIndicatorController::OnCreate() {
+    if (instance && instance != this) {
+        Object().Destroy();
+        return;
+    }
+    instance = this;
+}
+
+void DistanceIndicatorController::OnDestroy() {
+    Exploration::ExploreEvent.RemoveAll(this);
+    if (instance == this) instance = nullptr;
+}
+
+void DistanceIndicatorController::StartIndications() {
+    if (active) return;
+    active = true;
+    Log::Print("(DistanceIndicatorController.StartIndications) Unexplored distances: {0}",
+               Exploration::UnexploredDistances.size());
+    for (const auto& [position, distance] : Exploration::UnexploredDistances) {
+        DistanceIndicator& badge = objectPool.Activate();
+        badge.indicatedPosition = position;
+    }
+    RefreshAll();
+    Exploration::ExploreEvent.Add(this, [this](const ExploreEventArgs&) { RefreshAll(); });
+}
+
+void DistanceIndicatorController::EndIndications() {
+    active = false;
+    objectPool.DisableAll();
+    Exploration::ExploreEvent.RemoveAll(this);
+}
+
+void DistanceIndicatorController::RefreshAll() {
+    for (DistanceIndicator* badge : objectPool.Active()) {
+        if (Exploration::UnexploredDistances.contains(badge->indicatedPosition))
+            badge->Refresh();
+        else
+            objectPool.Disable(*badge);
+    }
+    // Tiles that became reachable since the start get a badge too.
+    std::set<GridPos> shown;
+    for (DistanceIndicator* badge : objectPool.Active()) shown.insert(badge->indicatedPosition);
+    for (const auto& [position, distance] : Exploration::UnexploredDistances) {
+        if (shown.contains(position)) continue;
+        DistanceIndicator& badge = objectPool.Activate();
+        badge.indicatedPosition = position;
+        badge.Refresh();
+    }
+}
