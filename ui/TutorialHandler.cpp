@@ -43,6 +43,22 @@ void TutorialHandler::ResetTutorial() {
     for (const char* key : Keys) engine::Settings::SetInt(key, 0);
 }
 
+void TutorialHandler::MarkComplete() {
+    for (const char* key : Keys) engine::Settings::SetInt(key, 1);
+    TutorialHandler* handler = instance;
+    if (!handler) return;
+    handler->tutObjectives = handler->tutExploration = handler->tutResearch = handler->tutInventory = handler->tutShop =
+        true;
+    if (auto* menus = SceneController::MenuState()) menus->TransitionEvent.RemoveAll(handler);
+    TutorialNotification& message = Notifications::Tutorial();
+    if (message.Visible()) {
+        message.OnAccept = message.OnCancel = message.OnClose = nullptr;
+        message.Close();
+    }
+    handler->EndWelcomeSequence(true);
+    handler->tutWelcome = true;
+}
+
 void TutorialHandler::ClearAll() {
     startSceneCalls = 0;
     startPending = false;
@@ -170,7 +186,9 @@ void TutorialHandler::Sequence3() {
     });
     Map::SelectionChangedEvent.Add(this, [this](const Map::SelectionEventArgs& args) {
         const MapTile* tile = args.Deselect ? nullptr : Map::GetMapTile(args.Position);
-        OnSelectionChanged(args.Deselect || !tile, tile ? tile->Type() : std::string());
+        // A forest or a mountain stands on grass too, but takes no farm: the hand keeps pointing.
+        const bool farmland = tile && tile->Type() == "grass" && !tile->NaturalFeature();
+        OnSelectionChanged(args.Deselect || !tile, farmland ? "grass" : tile ? tile->Type() : std::string());
     });
     pointToStartingLocation = true;
     PointAtStart();

@@ -42,6 +42,8 @@ public:
     static void WatchMenus();
     // Stores 0 under all six keys (the flags of a running handler stay as they are).
     static void ResetTutorial();
+    // Marks every step done and stores it; a running handler closes its open message and ends its sequence.
+    static void MarkComplete();
     static int StartSceneCalls() { return startSceneCalls; }
     static void ClearAll();
 

@@ -11,9 +11,10 @@
 
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
-#include "core/Scenes.h"
 #include "core/SceneController.h"
+#include "core/Scenes.h"
 #include "core/StateResets.h"
+#include "economy/Buildings.h"
 #include "economy/ResourcePool.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -23,18 +24,17 @@
 #include "engine/SceneLoader.h"
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
-#include "economy/Buildings.h"
 #include "input/PlayerInput.h"
 #include "map/Map.h"
-#include "progression/Researches.h"
-#include "worldgen/World.h"
 #include "persistence/Game.h"
 #include "persistence/IdleTime.h"
+#include "persistence/ReturningPlayerMessage.h"
 #include "progression/Exploration.h"
 #include "progression/FreeChest.h"
-#include "persistence/ReturningPlayerMessage.h"
+#include "progression/Researches.h"
 #include "ui/Notifications.h"
 #include "ui/TutorialHandler.h"
+#include "worldgen/World.h"
 
 class SessionFixture : public ::testing::Test {
 protected:
@@ -71,6 +71,9 @@ protected:
         StateResets::ResetProcess();
         engine::OnlineServices::Configure(engine::OnlineServices::Outcome::Succeed, ServiceFrames);
         if (wholeGame) {
+            // Most tests play as a player who has seen the tutorial, so that no message covers the game.
+            if (tutorialSeen)
+                for (const char* key : TutorialHandler::Keys) engine::Settings::SetInt(key, 1);
             Scenes::ClearGameSceneParts();
             Scenes::RegisterGame();
             for (const Scenes::Part& part : moreParts) Scenes::AddToGameScene(part);
@@ -122,10 +125,14 @@ protected:
         const auto* scene = engine::SceneLoader::Current();
         return scene ? scene->Index() : -1;
     }
-    bool SaveFileExists(const char* name) const { return std::filesystem::exists(folder / (std::string(name) + ".savb")); }
+    bool SaveFileExists(const char* name) const {
+        return std::filesystem::exists(folder / (std::string(name) + ".savb"));
+    }
 
     // The game scene with every area's parts (the progression scripts, the map), as skerry runs it.
     bool wholeGame = false;
+    // With the whole game: the tutorial counts as seen (no welcome sequence, no first-menu messages).
+    bool tutorialSeen = true;
     // A test's own objects of the game scene, made after every area's parts.
     std::vector<Scenes::Part> moreParts;
     std::filesystem::path folder;
