@@ -72,7 +72,7 @@ void AnimatedArt::Track(const std::string& name, engine::TextureId texture) {
     if (IsAnimated(name)) Tracking().push_back({name, texture, 0});
 }
 
-float AnimatedArt::Step(double seconds) {
+float AnimatedArt::Step(double seconds, bool clouds) {
     auto& moving = Tracking();
     std::erase_if(moving, [](const Moving& m) { return !engine::Texture::Exists(m.texture); });
     if (moving.empty() || still) return -1.0f;
@@ -81,7 +81,9 @@ float AnimatedArt::Step(double seconds) {
     for (Moving& m : moving) {
         bool frontier;
         int variant;
-        const long long stride = FogArt::Parse(m.name, frontier, variant) ? FogArt::Stride : 1;
+        const bool cloud = FogArt::Parse(m.name, frontier, variant);
+        if (cloud && !clouds) continue;
+        const long long stride = cloud ? FogArt::Stride : 1;
         const int frame = static_cast<int>((step / stride) % FrameCount(m.name));
         if (frame == m.frame) continue;
         ArtImage image;

@@ -21,7 +21,8 @@ public:
     static void Track(const std::string& name, engine::TextureId texture);
     // Moves every tracked texture to its frame at `seconds`; returns the seconds until the next frame is
     // due, or a negative number when nothing moves. Textures that no longer exist are dropped.
-    static float Step(double seconds);
+    // With `clouds` false the clouds are left as they are (nothing on the map is under fog).
+    static float Step(double seconds, bool clouds = true);
     static std::size_t Tracked();
     // Whether moving art is drawn still (frame 0 for ever): tests, pictures for comparison.
     static void SetStill(bool still);

@@ -3,9 +3,15 @@
 #include "assets/AnimatedArt.h"
 #include "engine/Redraw.h"
 #include "engine/Time.h"
+#include "map/MapController.h"
 
 void MapAnimator::Update() {
     if (still) return;
-    const float next = AnimatedArt::Step(engine::Time::TimeSinceStart());
+    // Clouds move only while some cell is under them.
+    bool fogged = false;
+    if (MapController* controller = MapController::Main())
+        for (GridLevelController* level : controller->gridLevels)
+            if (level->Fog != nullptr && level->Fog->TileCount() > 0) fogged = true;
+    const float next = AnimatedArt::Step(engine::Time::TimeSinceStart(), fogged);
     if (next >= 0.0f) engine::Redraw::RequestIn(next);
 }
