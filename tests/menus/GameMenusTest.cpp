@@ -1,8 +1,10 @@
 // The menus behind the main tabs in the whole game scene, driven through their widgets.
 #include "../session/SessionFixture.h"
 #include "core/SceneController.h"
+#include "engine/Settings.h"
 #include "engine/Ui.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiToggle.h"
 #include "persistence/IdleTime.h"
 #include "progression/Exploration.h"
 #include "progression/Inventory.h"
@@ -11,6 +13,7 @@
 #include "progression/ResearchesData.h"
 #include "rules/PlayRules.h"
 #include "ui/ExplorationWorkersSlider.h"
+#include "ui/Notifications.h"
 #include "ui/menu_ExplorationController.h"
 #include "ui/menu_InventoryController.h"
 #include "ui/menu_ObjectivesController.h"
@@ -169,4 +172,18 @@ TEST_F(GameMenusTest, ShopBadgeHoldsStillWhileTheShopIsOpen) {
     Press("ShopMenu/ShopPanel/CloseButton");
     Frames(3);
     EXPECT_EQ(badge->alertsValue, before - 1);
+}
+
+// The settings message carries the sound controls, showing the stored settings; the mute toggle stores
+// the one mute state.
+TEST_F(GameMenusTest, SettingsMessageCarriesTheSoundControls) {
+    engine::Settings::SetInt("Muted", 1);
+    RunIntoGame();
+    Notifications::DisplayNotificationSettings();
+    Frames(40);
+    auto* toggle = engine::Ui::Find<engine::UiToggle>("Notifications/Settings/Box/Sound/AudioSettings/MuteToggle");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->IsOn());
+    Press("Notifications/Settings/Box/Sound/AudioSettings/MuteToggle");
+    EXPECT_EQ(engine::Settings::GetInt("Muted"), 0);
 }

@@ -21,6 +21,7 @@
 #include "ui/LoadingFailureNotification.h"
 #include "ui/NewBuildingNotification.h"
 #include "ui/Notifications.h"
+#include "ui/panel_AudioSettings.h"
 #include "ui/RatingNotification.h"
 #include "ui/ResourceDetailsNotification.h"
 #include "ui/SettingsNotification.h"
@@ -44,6 +45,32 @@ using engine::UiSpec;
 using engine::UiText;
 
 // Builds a kind's blocker with its box under the root and attaches the kind's panel component.
+// The sound controls show the stored settings whenever the settings message opens.
+class RefreshOnShow : public engine::Component {
+public:
+    panel_AudioSettings* panel = nullptr;
+    void OnEnable() override {
+        if (panel) panel->Refresh();
+    }
+};
+
+// A descendant by the names below `from`, "A/B/C"; none when missing.
+engine::SceneObject* FindBelow(engine::SceneObject& from, const std::string& path) {
+    engine::SceneObject* at = &from;
+    std::size_t begin = 0;
+    while (at && begin <= path.size()) {
+        const std::size_t slash = path.find('/', begin);
+        const std::string name = path.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
+        engine::SceneObject* next = nullptr;
+        for (engine::SceneObject* child : at->Children())
+            if (child->name == name) next = child;
+        at = next;
+        if (slash == std::string::npos) break;
+        begin = slash + 1;
+    }
+    return at;
+}
+
 NotificationPanel& AddPanel(engine::Scene& scene, engine::SceneObject& root, Notification& kind, UiSpec blocker) {
     engine::SceneObject& panel = blocker.Build(scene, &root);
     auto& component = root.AddComponent<NotificationPanel>();
@@ -391,8 +418,8 @@ void Settings(engine::Scene& scene, engine::SceneObject& root) {
                  .Child(ShellLook::MessageBox({900, 1120})
                             .Child(ShellLook::Title("Settings", 900))
                             .Child(ShellLook::Rule("TopRule", 150, 900))
-                            // The audio settings panel goes in here (its own builder fills the slot).
-                            .Child(UiSpec::Group("AudioSettings").Box({0.5f, 1.0f}, {800, 460}, {0, -400}))
+                            // The sound controls are built into this slot below.
+                            .Child(UiSpec::Group("Sound").Box({0.5f, 1.0f}, {800, 460}, {0, -405}))
                             .Child(ShellLook::Rule("BottomRule", 650, 900))
                             .Child(ShellLook::ActionButton("RateButton", "Rate Skerry", ShellLook::Plain, 0.5f, 390,
                                                            [] {
@@ -405,6 +432,13 @@ void Settings(engine::Scene& scene, engine::SceneObject& root) {
                                                            [&n] { n.OnRestartButtonTouch(); }, {560, 124}))
                             .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Quiet, 0.5f, 56,
                                                            [&n] { n.OnExitButtonTouch(); }, {560, 124}))));
+
+    if (engine::SceneObject* box = FindBelow(root, "Settings/Box/Sound")) {
+        panel_AudioSettings& sound = panel_AudioSettings::Build(scene, box);
+        // The controls are laid out for a taller box: a little smaller, they sit between the two rules.
+        if (auto* group = sound.Object().GetComponent<engine::UiElement>()) group->localScale = {0.84f, 0.84f};
+        box->AddComponent<RefreshOnShow>().panel = &sound;
+    }
 
     BasicNotification& confirm = n.restartNotification;
     auto& panel = AddPanel(
