@@ -9,6 +9,8 @@
 #include "ui/effects/EffectArt.h"
 #include "ui/effects/LevelIndicatorController.h"
 #include "ui/effects/PointerAnimator.h"
+#include "ui/effects/ResourceHarvestAnimationController.h"
+#include "ui/effects/SmokeEffectController.h"
 #include "ui/shell/panel_MainTabs.h"
 
 namespace MapEffectsScene {
@@ -27,6 +29,14 @@ void Build(engine::Scene& scene) {
         .Fill()
         .Sorting(IndicatorsOrder)
         .Add<LevelIndicatorController>()
+        .Build(scene);
+
+    scene.CreateObject("Effects", "Effects").AddComponent<SmokeEffectController>();
+    UiSpec::Group("ResourceHarvestAnimators")
+        .Tag("ResourceHarvestAnimators")
+        .Fill()
+        .Sorting(FlightsOrder - 10)
+        .Add<ResourceHarvestAnimationController>()
         .Build(scene);
 
     PointerAnimator* pointer = nullptr;

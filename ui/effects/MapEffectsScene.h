@@ -7,7 +7,7 @@ class Scene;
 
 namespace MapEffectsScene {
 // Sorting orders: badges under every panel, the pointer over the notifications it explains.
-constexpr int IndicatorsOrder = -100;
+constexpr int IndicatorsOrder = -1000; // under the tab bar (-100) and its spacers
 constexpr int FlightsOrder = 900;
 constexpr int PointerOrder = 1050;
 

@@ -1,0 +1,70 @@
+#include "ui/effects/ResourceHarvestAnimationController.h"
+
+#include "economy/ManualHarvest.h"
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UiSpec.h"
+#include "map/Map.h"
+#include "ui/effects/EffectArt.h"
+
+void ResourceHarvestAnimationController::OnCreate() {
+    if (instance && instance != this) {
+        Object().Destroy();
+        return;
+    }
+    instance = this;
+    for (int i = 0; i < 8; ++i) pool.push_back(&Take());
+    ManualHarvest::HarvestEvent.Add(
+        this, [this](GridPos position, const Stock& reward) { AnimateHarvest(position, reward); });
+}
+
+void ResourceHarvestAnimationController::OnDestroy() {
+    ManualHarvest::HarvestEvent.RemoveAll(this);
+    if (instance == this) instance = nullptr;
+}
+
+ResourceHarvestAnimator& ResourceHarvestAnimationController::Take() {
+    if (!pool.empty()) {
+        ResourceHarvestAnimator* popup = pool.back();
+        pool.pop_back();
+        return *popup;
+    }
+    using engine::UiSpec;
+    ResourceHarvestAnimator* popup = nullptr;
+    engine::UiElement* rect = nullptr;
+    engine::UiImage* sparkle = nullptr;
+    engine::UiImage* icon = nullptr;
+    engine::UiText* amount = nullptr;
+    UiSpec::Group("HarvestPopup")
+        .Box({0, 0}, {220, 120})
+        .Bind(rect)
+        .Child(
+            UiSpec::Image("Sparkle").Box({0.0f, 0.5f}, {120, 120}, {60, 0}).Texture(EffectArt::Sparkle()).Bind(sparkle))
+        .Child(UiSpec::Image("Icon").Box({0.0f, 0.5f}, {72, 72}, {60, 0}).PreserveAspect().Bind(icon))
+        .Child(UiSpec::Text("Amount", "+0")
+                   .Box({0.0f, 0.5f}, {150, 80}, {180, 0})
+                   .FontSize(50)
+                   .Bold()
+                   .Align(engine::TextAlign::Left)
+                   .Wrap(false)
+                   .Bind(amount))
+        .Add<ResourceHarvestAnimator>()
+        .Active(false)
+        .Build(GetScene(), &Object());
+    popup = rect->Object().GetComponent<ResourceHarvestAnimator>();
+    popup->rect = rect;
+    popup->sparkle = sparkle;
+    popup->image = icon;
+    popup->text = amount;
+    popup->onComplete = [this](ResourceHarvestAnimator& done) { pool.push_back(&done); };
+    made.push_back(popup);
+    return *popup;
+}
+
+void ResourceHarvestAnimationController::AnimateHarvest(GridPos position, const Stock& reward) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const MapTile* tile = Map::GetMapTile(position);
+    if (!camera || !tile) return;
+    Take().Animate(camera->WorldToScreen(Map::GetWorldPosition(*tile)), reward);
+}
