@@ -8,7 +8,7 @@
 #include "engine/ui/UiLayoutGroup.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSlider.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"

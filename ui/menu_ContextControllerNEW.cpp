@@ -30,7 +30,7 @@ void menu_ContextControllerNEW::OnCreate() {
 
 void menu_ContextControllerNEW::BuildWidgets() {
     auto close = [this] { DeselectButton(); };
-    engine::UiSpec::Group("SafeZone")
+    engine::UiBlueprint::Group("SafeZone")
         .Bind(safeZone)
         .Children({emptyView.Spec(emptyTilePanel, close), occupiedView.Spec(occupiedTilePanel, close),
                    unexploredView.Spec(unexploredTilePanel, close)})

@@ -21,7 +21,7 @@
 #include "ui/panel_ProgressBar.h"
 #include "ui/shell/ShellArt.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
 menu_ExplorationController* menu_ExplorationController::Instance() {
     if (instance) return instance;
@@ -33,22 +33,22 @@ menu_ExplorationController* menu_ExplorationController::Instance() {
 
 void menu_ExplorationController::OnCreate() {
     instance = this;
-    const auto rounded = [](UiSpec spec) { return MenuSheet::Art(std::move(spec), "button/white"); };
+    const auto rounded = [](UiBlueprint spec) { return MenuSheet::Art(std::move(spec), "button/white"); };
     engine::UiImage* fill = nullptr;
     engine::UiElement* barRect = nullptr;
-    UiSpec sheet =
+    UiBlueprint sheet =
         MenuSheet::Sheet("ExplorationPanel", "Exploration", 900.0f, [this] { Toggle(); },
                          {
                              MenuSheet::Label("PointsText", "", 52, true)
                                  .Anchors({0, 1}, {1, 1}, {16, -80}, {-16, 0})
                                  .Align(engine::TextAlign::Left)
                                  .Bind(explorePointsText),
-                             rounded(UiSpec::Image("ProgressBar"))
+                             rounded(UiBlueprint::Image("ProgressBar"))
                                  .Anchors({0, 1}, {1, 1}, {16, -170}, {-16, -100})
                                  .Color({214, 205, 186, 255})
                                  .Bind(barRect)
                                  .Add<panel_ProgressBar>()
-                                 .Child(rounded(UiSpec::Image("Fill")).Color(Config::ProgressBarColor()).Bind(fill)),
+                                 .Child(rounded(UiBlueprint::Image("Fill")).Color(Config::ProgressBarColor()).Bind(fill)),
                              MenuSheet::Label("TimeText", "", 40)
                                  .Anchors({0, 1}, {1, 1}, {16, -250}, {-16, -180})
                                  .TextColor(MenuSheet::SoftInk)

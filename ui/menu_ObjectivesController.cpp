@@ -17,7 +17,7 @@
 #include "ui/panel_ProgressBar.h"
 #include "ui/shell/ShellArt.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
 namespace {
 constexpr float SlotHeight = 470.0f;
@@ -37,8 +37,8 @@ panel_ObjectiveController& BuildObjectivePanel(engine::Scene& scene, engine::Sce
     engine::UiText* noObjectives = nullptr;
     engine::UiImage* stamp = nullptr;
     engine::UiImage* shadow = nullptr;
-    const auto rounded = [](UiSpec spec) { return MenuSheet::Art(std::move(spec), "button/white"); };
-    UiSpec spec = MenuSheet::Card("Objective" + std::to_string(panelIndex))
+    const auto rounded = [](UiBlueprint spec) { return MenuSheet::Art(std::move(spec), "button/white"); };
+    UiBlueprint spec = MenuSheet::Card("Objective" + std::to_string(panelIndex))
                       .Add<panel_ObjectiveController>()
                       .Bind(panel)
                       .Child(MenuSheet::Label("Description", "", 44, true)
@@ -46,14 +46,14 @@ panel_ObjectiveController& BuildObjectivePanel(engine::Scene& scene, engine::Sce
                                  .Align(engine::TextAlign::Left, engine::TextVerticalAlign::Top)
                                  .Wrap(true)
                                  .Bind(description))
-                      .Child(rounded(UiSpec::Image("ProgressBar"))
+                      .Child(rounded(UiBlueprint::Image("ProgressBar"))
                                  .Anchors({0, 1}, {1, 1}, {28, -230}, {-28, -160})
                                  .Color({214, 205, 186, 255})
                                  .Bind(barImage)
                                  .Add<panel_ProgressBar>()
-                                 .Child(rounded(UiSpec::Image("Fill")).Color(Config::ProgressBarColor()).Bind(fill))
+                                 .Child(rounded(UiBlueprint::Image("Fill")).Color(Config::ProgressBarColor()).Bind(fill))
                                  .Child(MenuSheet::Label("ProgressText", "", 36, true).Fill().Bind(progressText)))
-                      .Child(UiSpec::Image("RewardIcon")
+                      .Child(UiBlueprint::Image("RewardIcon")
                                  .Anchors({0, 0}, {0, 0}, {28, 40}, {128, 140})
                                  .PreserveAspect()
                                  .Bind(rewardIcon))
@@ -62,7 +62,7 @@ panel_ObjectiveController& BuildObjectivePanel(engine::Scene& scene, engine::Sce
                                  .Align(engine::TextAlign::Left)
                                  .BestFit(28, 40)
                                  .Bind(rewardText))
-                      .Child(UiSpec::Group("ClaimPanel")
+                      .Child(UiBlueprint::Group("ClaimPanel")
                                  .Anchors({1, 0}, {1, 0}, {-360, 30}, {-28, 160})
                                  .Bind(claimPanel)
                                  .Child(MenuSheet::ActionButton("ClaimButton", "Claim").Fill().Bind(claimButton)))
@@ -71,13 +71,13 @@ panel_ObjectiveController& BuildObjectivePanel(engine::Scene& scene, engine::Sce
                                  .Wrap(true)
                                  .TextColor(MenuSheet::SoftInk)
                                  .Bind(noObjectives))
-                      .Child(UiSpec::Image("CompleteShadow")
+                      .Child(UiBlueprint::Image("CompleteShadow")
                                  .Box({0.78f, 0.55f}, {260, 260})
                                  .Texture(ObjectiveStampArt::Stamp())
                                  .Color({0, 0, 0, 255})
                                  .Active(false)
                                  .Bind(shadow))
-                      .Child(UiSpec::Image("CompleteStamp")
+                      .Child(UiBlueprint::Image("CompleteStamp")
                                  .Box({0.78f, 0.55f}, {260, 260})
                                  .Texture(ObjectiveStampArt::Stamp())
                                  .Color(Config::HeaderRed())
@@ -114,10 +114,10 @@ menu_ObjectivesController* menu_ObjectivesController::Instance() {
 
 void menu_ObjectivesController::OnCreate() {
     instance = this;
-    std::vector<UiSpec> slots;
+    std::vector<UiBlueprint> slots;
     for (int i = 0; i < 2; ++i)
         slots.push_back(
-            UiSpec::Group("Slot" + std::to_string(i))
+            UiBlueprint::Group("Slot" + std::to_string(i))
                 .Anchors({0, 1}, {1, 1}, {0, -SlotHeight * (i + 1) - 30.0f * i}, {0, -(SlotHeight + 30.0f) * i})
                 .Clip());
     engine::SceneObject& panel = MenuSheet::Sheet(

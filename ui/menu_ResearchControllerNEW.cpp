@@ -17,7 +17,7 @@
 #include "ui/panel_Techtree.h"
 #include "ui/shell/ShellArt.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
 menu_ResearchControllerNEW* menu_ResearchControllerNEW::Instance() {
     if (instance) return instance;
@@ -53,14 +53,14 @@ void menu_ResearchControllerNEW::OnCreate() {
     engine::UiText* description = nullptr;
     engine::UiButton* researchButton = nullptr;
     engine::UiElement* done = nullptr;
-    std::vector<UiSpec> costs;
+    std::vector<UiBlueprint> costs;
     std::vector<engine::UiText*> costTexts(panel_TechnologyNEW::MaxCosts, nullptr);
     for (int i = 0; i < panel_TechnologyNEW::MaxCosts; ++i)
         costs.push_back(MenuSheet::Label("Cost" + std::to_string(i), "", 38, true)
                             .Anchors({0, 1}, {0.55f, 1}, {24, -300 - 52.0f * i}, {0, -250 - 52.0f * i})
                             .Align(engine::TextAlign::Left)
                             .Bind(costTexts[i]));
-    UiSpec technology = MenuSheet::Card("Technology")
+    UiBlueprint technology = MenuSheet::Card("Technology")
                             .Anchors({0, 1}, {1, 1}, {0, -500}, {0, 0})
                             .Child(MenuSheet::Label("Title", "", 50, true)
                                        .Anchors({0, 1}, {1, 1}, {24, -90}, {-24, -16})
@@ -77,7 +77,7 @@ void menu_ResearchControllerNEW::OnCreate() {
                                        .Anchors({1, 0}, {1, 0}, {-400, 24}, {-24, 164})
                                        .OnClick([] { menu_ResearchControllerNEW::Research(); })
                                        .Bind(researchButton))
-                            .Child(UiSpec::Text("Completed", "\u2714 Researched")
+                            .Child(UiBlueprint::Text("Completed", "\u2714 Researched")
                                        .Anchors({1, 0}, {1, 0}, {-420, 24}, {-24, 164})
                                        .FontSize(46)
                                        .Bold()

@@ -19,7 +19,7 @@
 #include "ui/shell/ShellArt.h"
 #include "ui/shell/ShellLook.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
 menu_ResourceControllerNEW* menu_ResourceControllerNEW::Instance() {
     if (instance) return instance;
@@ -32,10 +32,10 @@ menu_ResourceControllerNEW* menu_ResourceControllerNEW::Instance() {
 menu_ResourceControllerNEW::menu_ResourceControllerNEW() = default;
 menu_ResourceControllerNEW::~menu_ResourceControllerNEW() = default;
 
-UiSpec menu_ResourceControllerNEW::RowSpec(const std::string& name, std::vector<ResourceDisplayView>& views, float top,
+UiBlueprint menu_ResourceControllerNEW::RowSpec(const std::string& name, std::vector<ResourceDisplayView>& views, float top,
                                            const std::function<const panel_ResourceRow*()>& row) {
     views.resize(panel_ResourceRow::DisplaysPerRow);
-    UiSpec spec = UiSpec::Group(name).Anchors({0, 1}, {1, 1}, {8, -top - RowHeight}, {-8, -top});
+    UiBlueprint spec = UiBlueprint::Group(name).Anchors({0, 1}, {1, 1}, {8, -top - RowHeight}, {-8, -top});
     for (std::size_t i = 0; i < views.size(); ++i)
         spec.Child(views[i].Spec("Display" + std::to_string(i), static_cast<int>(i), [this, row, i] {
             const panel_ResourceRow* shownRow = row();
@@ -48,9 +48,9 @@ UiSpec menu_ResourceControllerNEW::RowSpec(const std::string& name, std::vector<
 void menu_ResourceControllerNEW::OnCreate() {
     instance = this;
     engine::Scene& scene = GetScene();
-    UiSpec::Group("SafeZone")
+    UiBlueprint::Group("SafeZone")
         .Bind(safeZone)
-        .Child(UiSpec::Image("Panel")
+        .Child(UiBlueprint::Image("Panel")
                    .Anchors({0, 1}, {1, 1}, {16, -16 - ClosedHeight()}, {-16, -16})
                    .Texture(ShellArt::Rounded())
                    .Slice(ShellArt::RoundedBorders(), 2)
@@ -59,8 +59,8 @@ void menu_ResourceControllerNEW::OnCreate() {
                    .Raycast()
                    .Bind(panel)
                    .Child(RowSpec("Quickbar", quickbarViews, AddedHeight / 2, [this] { return &quickbar; }))
-                   .Child(UiSpec::Group("List").Fill().Bind(listRows).Active(false)))
-        .Child(UiSpec::Button("DropdownTab")
+                   .Child(UiBlueprint::Group("List").Fill().Bind(listRows).Active(false)))
+        .Child(UiBlueprint::Button("DropdownTab")
                    .Box({0.5f, 1.0f}, {200, 64}, {0.0f, -16 - ClosedHeight() - 26})
                    .Texture(ShellArt::Rounded())
                    .Slice(ShellArt::RoundedBorders(), 2)
@@ -68,7 +68,7 @@ void menu_ResourceControllerNEW::OnCreate() {
                    .OnClick([this] { BtnDropdown(); })
                    .Bind(dropdownTab)
                    .Active(false)
-                   .Child(UiSpec::Text("Arrow", "\xE2\x96\xBC").Fill().FontSize(34).Bind(dropdownArrow)))
+                   .Child(UiBlueprint::Text("Arrow", "\xE2\x96\xBC").Fill().FontSize(34).Bind(dropdownArrow)))
         .Build(scene, &Object());
     // The quick bar's rows are found through the quick bar itself; the list's rows are made on demand.
     quickbarRow = quickbarViews.front().button ? quickbarViews.front().button->ParentElement() : nullptr;

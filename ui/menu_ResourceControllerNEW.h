@@ -57,7 +57,7 @@ private:
     void AnimateHeightTo(float height, bool hideListAtEnd);
     void OpenDetails(const std::string& resource);
     void SyncWidgets();
-    engine::UiSpec RowSpec(const std::string& name, std::vector<ResourceDisplayView>& views, float top,
+    engine::UiBlueprint RowSpec(const std::string& name, std::vector<ResourceDisplayView>& views, float top,
                            const std::function<const panel_ResourceRow*()>& row);
 
     static inline menu_ResourceControllerNEW* instance = nullptr;

@@ -15,7 +15,7 @@
 #include "ui/shell/InterfaceArt.h"
 #include "ui/shell/ShellArt.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
 menu_ShopController* menu_ShopController::Instance() {
     if (instance) return instance;
@@ -38,7 +38,7 @@ void menu_ShopController::OnCreate() {
                           engine::TextureId picture, engine::Color tint) {
         return MenuSheet::Card(name)
             .Anchors({0, 1}, {1, 1}, {0, top - 330}, {0, top})
-            .Child(UiSpec::Image("Picture")
+            .Child(UiBlueprint::Image("Picture")
                        .Anchors({0, 0.5f}, {0, 0.5f}, {28, -110}, {248, 110})
                        .Texture(picture)
                        .Color(tint)
@@ -51,7 +51,7 @@ void menu_ShopController::OnCreate() {
                        .Align(engine::TextAlign::Left)
                        .TextColor(MenuSheet::SoftInk));
     };
-    UiSpec chest = entry("FreeChest", 0, "Free chest", "", bronze ? ItemIcons::Icon(*bronze) : ShellArt::Circle(),
+    UiBlueprint chest = entry("FreeChest", 0, "Free chest", "", bronze ? ItemIcons::Icon(*bronze) : ShellArt::Circle(),
                          bronze ? ItemIcons::Tint(*bronze) : Config::ButtonBronze())
                        .Child(MenuSheet::ActionButton("ChestButton", " ")
                                   .Anchors({0, 0}, {1, 0}, {280, 28}, {-28, 148})
@@ -60,7 +60,7 @@ void menu_ShopController::OnCreate() {
                                       Show();
                                   })
                                   .Bind(chestButton));
-    UiSpec idle =
+    UiBlueprint idle =
         entry("IdleTime", -370, "Time away", "", UiArt::Texture("icon/bonus_overtime"), engine::Color::White())
             .Child(MenuSheet::ActionButton("IdleTimeButton", " ")
                        .Anchors({0, 0}, {1, 0}, {280, 28}, {-28, 148})

@@ -7,7 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiSlider.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "ui/shell/ShellArt.h"
@@ -21,12 +21,12 @@ const engine::Color Knob{45, 105, 65, 255};
 } // namespace
 
 panel_AudioSettings& panel_AudioSettings::Build(engine::Scene& scene, engine::SceneObject* parent) {
-    using engine::UiSpec;
+    using engine::UiBlueprint;
     panel_AudioSettings* panel = nullptr;
-    UiSpec::Group("AudioSettings")
+    UiBlueprint::Group("AudioSettings")
         .Box({0.5f, 0.5f}, {840, 600})
         .Add<panel_AudioSettings>([&](panel_AudioSettings& p) { panel = &p; })
-        .Child(UiSpec::Text("Title", "Sound")
+        .Child(UiBlueprint::Text("Title", "Sound")
                    .Box({0.0f, 1.0f}, {400, 100}, {200, -60})
                    .FontSize(56)
                    .Bold()
@@ -39,7 +39,7 @@ panel_AudioSettings& panel_AudioSettings::Build(engine::Scene& scene, engine::Sc
         auto& row = scene.CreateObject(std::string(name) + "Row", "", group);
         auto& rowBox = row.AddComponent<engine::UiElement>();
         rowBox.SetBox({0.5f, 1.0f}, {840, 130}, {0, y});
-        UiSpec::Text("Label", label)
+        UiBlueprint::Text("Label", label)
             .Box({0.0f, 0.5f}, {240, 100}, {120, 0})
             .FontSize(44)
             .TextColor(Ink)
@@ -54,14 +54,14 @@ panel_AudioSettings& panel_AudioSettings::Build(engine::Scene& scene, engine::Sc
         widget->color = Track;
         widget->wholeNumbers = true;
         widget->maxValue = static_cast<float>(panel->sliderSteps);
-        UiSpec::Image("Fill")
+        UiBlueprint::Image("Fill")
             .Anchors({0, 0}, {0.5f, 1})
             .Texture(ShellArt::Rounded())
             .Slice(ShellArt::RoundedBorders(), 4.0f)
             .Color(Fill)
             .Bind(widget->fill)
             .Build(scene, &trackObject);
-        UiSpec::Image("Handle")
+        UiBlueprint::Image("Handle")
             .Box({0.5f, 0.5f}, {100, 100})
             .Texture(ShellArt::Circle())
             .Color(Knob)
@@ -80,13 +80,13 @@ panel_AudioSettings& panel_AudioSettings::Build(engine::Scene& scene, engine::Sc
     mute->slice = ShellArt::RoundedBorders();
     mute->pixelsPerUnit = 2.0f;
     mute->color = Track;
-    UiSpec::Image("Check")
+    UiBlueprint::Image("Check")
         .Box({0.5f, 0.5f}, {70, 70})
         .Texture(ShellArt::Circle())
         .Color(Fill)
         .Bind(mute->checkMark)
         .Build(scene, &muteObject);
-    UiSpec::Text("MuteLabel", "Mute")
+    UiBlueprint::Text("MuteLabel", "Mute")
         .Box({1.0f, 1.0f}, {200, 100}, {-280, -60})
         .FontSize(44)
         .TextColor(Ink)

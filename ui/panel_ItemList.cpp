@@ -12,7 +12,7 @@
 #include "ui/panel_Item.h"
 #include "ui/shell/ShellArt.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
 int panel_ItemList::GroupOf(const std::string& frequency) {
     if (frequency == "common") return 0;
@@ -41,13 +41,13 @@ panel_Item& panel_ItemList::MakePanel() {
     engine::UiText* name = nullptr;
     engine::UiText* frequency = nullptr;
     engine::UiText* count = nullptr;
-    MenuSheet::Art(UiSpec::Button("Item" + std::to_string(made++)), "button/white")
+    MenuSheet::Art(UiBlueprint::Button("Item" + std::to_string(made++)), "button/white")
         .Box({0.5f, 1.0f}, {1000, 190})
         .Add<engine::UiLayoutElement>([](engine::UiLayoutElement& row) { row.preferredHeight = 190.0f; })
         .Bind(button)
         .Add<panel_Item>()
         .Bind(item)
-        .Child(UiSpec::Image("Icon").Anchors({0, 0.5f}, {0, 0.5f}, {24, -75}, {174, 75}).PreserveAspect().Bind(image))
+        .Child(UiBlueprint::Image("Icon").Anchors({0, 0.5f}, {0, 0.5f}, {24, -75}, {174, 75}).PreserveAspect().Bind(image))
         .Child(MenuSheet::Label("Name", "", 46, true)
                    .Anchors({0, 0.5f}, {1, 1}, {200, 0}, {-200, -12})
                    .Align(engine::TextAlign::Left)

@@ -63,11 +63,11 @@ void panel_Techtree::InitializeTechTree() {
         engine::UiImage* icon = nullptr;
         engine::UiText* label = nullptr;
         engine::SceneObject& object =
-            MenuSheet::Art(engine::UiSpec::Button(research.Type()), "button/white")
+            MenuSheet::Art(engine::UiBlueprint::Button(research.Type()), "button/white")
                 .Anchors({0, 0}, {0, 0})
                 .Bind(button)
-                .Child(engine::UiSpec::Image("Icon").Box({0.5f, 1.0f}, {96, 96}, {0, -58}).Bind(icon))
-                .Child(engine::UiSpec::Text("Name", research.Name())
+                .Child(engine::UiBlueprint::Image("Icon").Box({0.5f, 1.0f}, {96, 96}, {0, -58}).Bind(icon))
+                .Child(engine::UiBlueprint::Text("Name", research.Name())
                            .Anchors({0, 0}, {1, 0}, {8, 8}, {-8, 66})
                            .BestFit(24, 34)
                            .Bold()

@@ -4,7 +4,7 @@
 
 #include "../session/SessionFixture.h"
 #include "engine/Time.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiSystem.h"
 #include "map/MapTile.h"
 #include "ui/Menu.h"
@@ -28,10 +28,10 @@ protected:
             object.AddComponent<engine::UiElement>();
             menu = &object.AddComponent<TestMenu>();
             int* presses = &pressed;
-            engine::UiSpec::Image("Panel")
+            engine::UiBlueprint::Image("Panel")
                 .Fill()
                 .Color({40, 60, 80, 255})
-                .Child(engine::UiSpec::Button("Button", "Go").Box({0.5f, 0.5f}, {300, 150}).OnClick([presses] {
+                .Child(engine::UiBlueprint::Button("Button", "Go").Box({0.5f, 0.5f}, {300, 150}).OnClick([presses] {
                     ++*presses;
                 }))
                 .Build(scene, &object);

@@ -1,7 +1,7 @@
 // Presses reach the topmost drawn element, blockers stop them, and presses by path say why they cannot.
 #include "UiFixture.h"
 
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 
 using engine::Ui;
 using engine::UiButton;
@@ -46,11 +46,11 @@ TEST_F(UiFixture, ModalBlockerStopsTheButtonsBelowAndCountsAsInterface) {
     int below = 0, ok = 0;
     AddButton("Below", {540, 400}, {400, 200}, below);
     engine::UiButton* okButton = nullptr;
-    engine::UiSpec::Image("Modal")
+    engine::UiBlueprint::Image("Modal")
         .Fill()
         .Color({0, 0, 0, 120})
         .Raycast()
-        .Child(engine::UiSpec::Button("OkButton", "OK")
+        .Child(engine::UiBlueprint::Button("OkButton", "OK")
                    .Box({0, 0}, {300, 150}, {540, 1000})
                    .OnClick([&] { ++ok; })
                    .Bind(okButton))
@@ -108,7 +108,7 @@ TEST_F(UiFixture, ReleaseElsewhereOrOnACoverDoesNotClick) {
     loop->Script({{4, 0, K::Down, Vec2{540, 960} * s}, {6, 0, K::Up, Vec2{540, 960} * s}});
     loop->Run(1);
     EXPECT_TRUE(Ui::Find<UiButton>("Button")->Pressed());
-    engine::UiSpec::Image("Cover").Fill().Raycast().Build(*scene);
+    engine::UiBlueprint::Image("Cover").Fill().Raycast().Build(*scene);
     loop->Run(2);
     EXPECT_EQ(clicks, 0);
 }

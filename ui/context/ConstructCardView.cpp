@@ -6,24 +6,24 @@
 #include "ui/context/ContextMenuStyle.h"
 #include "ui/context/panel_ConstructBuildingNEW.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 namespace Style = ContextMenuStyle;
 
-UiSpec ConstructCardView::Spec(const std::string& name, panel_ConstructBuildingNEW& panel, float height) {
+UiBlueprint ConstructCardView::Spec(const std::string& name, panel_ConstructBuildingNEW& panel, float height) {
     costs.resize(CostSlots);
-    UiSpec costGrid = UiSpec::Group("Costs").Anchors({0, 0}, {1, 0}, {14, 126}, {-14, 126 + 3 * 48});
+    UiBlueprint costGrid = UiBlueprint::Group("Costs").Anchors({0, 0}, {1, 0}, {14, 126}, {-14, 126 + 3 * 48});
     for (int i = 0; i < CostSlots; ++i) {
         const float column = static_cast<float>(i % 2);
         const float row = static_cast<float>(i / 2);
-        costGrid.Child(UiSpec::Group("Cost" + std::to_string(i))
+        costGrid.Child(UiBlueprint::Group("Cost" + std::to_string(i))
                            .Anchors({column * 0.5f, 1}, {column * 0.5f + 0.5f, 1}, {0, -48 * (row + 1)}, {0, -48 * row})
                            .Bind(costs[static_cast<std::size_t>(i)].group)
                            .Children({
-                               UiSpec::Image("Icon")
+                               UiBlueprint::Image("Icon")
                                    .Box({0, 0.5f}, {40, 40}, {22, 0})
                                    .PreserveAspect()
                                    .Bind(costs[static_cast<std::size_t>(i)].icon),
-                               UiSpec::Text("Amount", "")
+                               UiBlueprint::Text("Amount", "")
                                    .Anchors({0, 0}, {1, 1}, {46, 0}, {0, 0})
                                    .FontSize(32)
                                    .Bold()
@@ -33,30 +33,30 @@ UiSpec ConstructCardView::Spec(const std::string& name, panel_ConstructBuildingN
                                    .Bind(costs[static_cast<std::size_t>(i)].text),
                            }));
     }
-    return UiSpec::Image(name)
+    return UiBlueprint::Image(name)
         .Anchors({0, 0}, {0, 0}, {0, 0}, {Width, height})
         .With<engine::UiImage>(UiIcons::Look("panel/indented"))
         .Bind(card)
         .Children({
-            UiSpec::Image("Picture")
+            UiBlueprint::Image("Picture")
                 .Anchors({0, 1}, {1, 1}, {20, -250}, {-20, -14})
                 .PreserveAspect()
                 .Color(engine::Color::Clear())
                 .Bind(picture),
-            UiSpec::Image("Locked")
+            UiBlueprint::Image("Locked")
                 .Box({0.5f, 1}, {140, 140}, {0, -134})
                 .With<engine::UiImage>(UiIcons::Look("lock"))
                 .PreserveAspect()
                 .Bind(lockIcon)
                 .Active(false),
-            UiSpec::Image("Product").Box({0, 1}, {60, 60}, {44, -44}).PreserveAspect().Bind(productIcon),
-            UiSpec::Button("InfoButton")
+            UiBlueprint::Image("Product").Box({0, 1}, {60, 60}, {44, -44}).PreserveAspect().Bind(productIcon),
+            UiBlueprint::Button("InfoButton")
                 .Box({1, 1}, {72, 72}, {-44, -44})
                 .With<engine::UiImage>(UiIcons::ButtonLook("button/default"))
                 .OnClick([&panel] { panel.BtnInfo(); })
                 .Bind(infoButton)
-                .Child(UiSpec::Text("Mark", "i").Fill().FontSize(44).Bold()),
-            UiSpec::Text("Name", "")
+                .Child(UiBlueprint::Text("Mark", "i").Fill().FontSize(44).Bold()),
+            UiBlueprint::Text("Name", "")
                 .Anchors({0, 1}, {1, 1}, {10, -318}, {-10, -256})
                 .FontSize(38)
                 .Bold()
@@ -65,13 +65,13 @@ UiSpec ConstructCardView::Spec(const std::string& name, panel_ConstructBuildingN
                 .BestFit(26, 38)
                 .Bind(displayName),
             std::move(costGrid),
-            UiSpec::Text("Locked", "Needs research")
+            UiBlueprint::Text("Locked", "Needs research")
                 .Anchors({0, 0}, {1, 0}, {14, 150}, {-14, 250})
                 .FontSize(32)
                 .TextColor(Style::MutedColor)
                 .Bind(lockedText)
                 .Active(false),
-            UiSpec::Button("ConstructButton", "Build")
+            UiBlueprint::Button("ConstructButton", "Build")
                 .Anchors({0, 0}, {1, 0}, {20, 14}, {-20, 118})
                 .With<engine::UiImage>(UiIcons::ButtonLook("button/green"))
                 .FontSize(44)

@@ -4,18 +4,18 @@
 #include "ui/context/ContextMenuStyle.h"
 #include "ui/context/PanelEmptyTile.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 namespace Style = ContextMenuStyle;
 
 namespace {
 constexpr float CardHeight = EmptyTileView::Height - Style::HeaderHeight - 48.0f;
 }
 
-UiSpec EmptyTileView::Spec(PanelEmptyTile& face, std::function<void()> onClose) {
+UiBlueprint EmptyTileView::Spec(PanelEmptyTile& face, std::function<void()> onClose) {
     return frame.Spec("Empty", Height, face, std::move(onClose),
                       {
-                          UiSpec::Group("ListArea").Fill().Bind(listArea),
-                          UiSpec::Text("NoBuilding", "Nothing can be built here.")
+                          UiBlueprint::Group("ListArea").Fill().Bind(listArea),
+                          UiBlueprint::Text("NoBuilding", "Nothing can be built here.")
                               .Fill()
                               .FontSize(42)
                               .TextColor(Style::MutedColor)
@@ -32,7 +32,7 @@ void EmptyTileView::BuildList() {
     list->color = engine::Color::Clear();
     list->vertical = false;
     list->horizontal = true;
-    UiSpec::Group("Content").Anchors({0, 0}, {0, 1}).Bind(content).Build(scene, &strip);
+    UiBlueprint::Group("Content").Anchors({0, 0}, {0, 1}).Bind(content).Build(scene, &strip);
     list->content = content;
 }
 

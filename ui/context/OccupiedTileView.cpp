@@ -12,7 +12,7 @@
 #include "ui/context/PanelOccupiedTile.h"
 #include "ui/shell/ShellArt.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 namespace Style = ContextMenuStyle;
 
 namespace {
@@ -24,9 +24,9 @@ constexpr int ComponentSlots = 4;
 // Map art is 256 pixels wide; a building's picture is 384 tall and stands on its tile's bottom corner.
 constexpr float ArtScale = (PreviewSize - 40.0f) / 384.0f;
 
-UiSpec Label(const std::string& name, const std::string& text, Vec2 min, Vec2 max, Vec2 offsetMin, Vec2 offsetMax,
+UiBlueprint Label(const std::string& name, const std::string& text, Vec2 min, Vec2 max, Vec2 offsetMin, Vec2 offsetMax,
              float size) {
-    return UiSpec::Text(name, text)
+    return UiBlueprint::Text(name, text)
         .Anchors(min, max, offsetMin, offsetMax)
         .FontSize(size)
         .TextColor(Style::MutedColor)
@@ -34,9 +34,9 @@ UiSpec Label(const std::string& name, const std::string& text, Vec2 min, Vec2 ma
         .Wrap(false);
 }
 
-UiSpec ActionButton(const std::string& name, const std::string& label, const std::string& look,
+UiBlueprint ActionButton(const std::string& name, const std::string& label, const std::string& look,
                     std::function<void()> onClick, engine::UiButton*& bind) {
-    return UiSpec::Button(name, label)
+    return UiBlueprint::Button(name, label)
         .Box({1, 0}, {300, 112}, {-158, 64})
         .With<engine::UiImage>(UiIcons::ButtonLook(look))
         .FontSize(46)
@@ -46,15 +46,15 @@ UiSpec ActionButton(const std::string& name, const std::string& label, const std
 }
 } // namespace
 
-UiSpec OccupiedTileView::IconTextSpec(const std::string& name, IconText& bind, float fontSize) {
-    return UiSpec::Group(name)
+UiBlueprint OccupiedTileView::IconTextSpec(const std::string& name, IconText& bind, float fontSize) {
+    return UiBlueprint::Group(name)
         .Bind(bind.group)
         .Children({
-            UiSpec::Image("Icon")
+            UiBlueprint::Image("Icon")
                 .Box({0, 0.5f}, {fontSize * 1.25f, fontSize * 1.25f}, {fontSize * 0.7f, 0})
                 .PreserveAspect()
                 .Bind(bind.icon),
-            UiSpec::Text("Amount", "")
+            UiBlueprint::Text("Amount", "")
                 .Anchors({0, 0}, {1, 1}, {fontSize * 1.5f, 0}, {0, 0})
                 .FontSize(fontSize)
                 .Bold()
@@ -66,9 +66,9 @@ UiSpec OccupiedTileView::IconTextSpec(const std::string& name, IconText& bind, f
         });
 }
 
-UiSpec OccupiedTileView::GridSpec(const std::string& name, std::vector<IconText>& cells, float top) {
+UiBlueprint OccupiedTileView::GridSpec(const std::string& name, std::vector<IconText>& cells, float top) {
     cells.resize(GridCells);
-    UiSpec grid = UiSpec::Group(name).Anchors({0, 1}, {1, 1}, {0, -top - 3 * 56}, {-20, -top});
+    UiBlueprint grid = UiBlueprint::Group(name).Anchors({0, 1}, {1, 1}, {0, -top - 3 * 56}, {-20, -top});
     for (int i = 0; i < GridCells; ++i) {
         const float column = static_cast<float>(i % 2);
         const float row = static_cast<float>(i / 2);
@@ -85,29 +85,29 @@ void OccupiedTileView::ShowRate(IconText& view, const panel_ResourceRateControll
     view.text->color = ToneColor(rate.tone, defaultColor);
 }
 
-UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onClose) {
+UiBlueprint OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onClose) {
     const float artWidth = 256.0f * ArtScale;
-    UiSpec preview = UiSpec::Image("Preview")
+    UiBlueprint preview = UiBlueprint::Image("Preview")
                          .Anchors({0, 1}, {0, 1}, {0, -PreviewSize}, {PreviewSize, 0})
                          .With<engine::UiImage>(UiIcons::Look("panel/indented"))
                          .Color({214, 232, 240, 255})
                          .Clip()
                          .Children({
-                             UiSpec::Image("Tile")
+                             UiBlueprint::Image("Tile")
                                  .Box({0.5f, 0}, {artWidth, 128.0f * ArtScale}, {0, 20 + 64.0f * ArtScale})
                                  .Bind(tileImage),
-                             UiSpec::Image("Building")
+                             UiBlueprint::Image("Building")
                                  .Box({0.5f, 0}, {artWidth, 384.0f * ArtScale}, {0, 20 + 192.0f * ArtScale})
                                  .Bind(buildingImage),
                          });
-    UiSpec efficiencyBlock = UiSpec::Group("Efficiency")
+    UiBlueprint efficiencyBlock = UiBlueprint::Group("Efficiency")
                                  .Anchors({0, 0}, {0, 1}, {0, 0}, {PreviewSize, -PreviewSize - 10})
                                  .Children({
-                                     UiSpec::Text("Label", "Efficiency")
+                                     UiBlueprint::Text("Label", "Efficiency")
                                          .Anchors({0, 0.5f}, {1, 1})
                                          .FontSize(34)
                                          .TextColor(Style::MutedColor),
-                                     UiSpec::Text("Value", "")
+                                     UiBlueprint::Text("Value", "")
                                          .Anchors({0, 0}, {1, 0.6f})
                                          .FontSize(76)
                                          .Bold()
@@ -117,10 +117,10 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
 
     const char* tabNames[3] = {"UpgradeTab", "DetailsTab", "RefundTab"};
     const char* tabLabels[3] = {"Upgrade", "Details", "Remove"};
-    UiSpec tabBar = UiSpec::Group("Tabs").Anchors({0, 1}, {1, 1}, {0, -TabHeight}, {0, 0});
+    UiBlueprint tabBar = UiBlueprint::Group("Tabs").Anchors({0, 1}, {1, 1}, {0, -TabHeight}, {0, 0});
     for (int i = 0; i < 3; ++i) {
         const float left = static_cast<float>(i) / 3.0f;
-        tabBar.Child(UiSpec::Button(tabNames[i], tabLabels[i])
+        tabBar.Child(UiBlueprint::Button(tabNames[i], tabLabels[i])
                          .Anchors({left, 0}, {left + 1.0f / 3.0f, 1}, {4, 0}, {-4, 0})
                          .FontSize(40)
                          .Bold()
@@ -132,7 +132,7 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                          .Bind(tabButtons[static_cast<std::size_t>(i)]));
     }
 
-    UiSpec upgradePage = UiSpec::Group("UpgradePage")
+    UiBlueprint upgradePage = UiBlueprint::Group("UpgradePage")
                              .Fill()
                              .Bind(tabPages[0])
                              .Children({
@@ -140,12 +140,12 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                                  IconTextSpec("Rate", upgradeRate, 44).Anchors({0, 1}, {1, 1}, {0, -124}, {0, -64}),
                                  Label("CostLabel", "Costs", {0, 1}, {1, 1}, {0, -180}, {0, -130}, 34).Bind(costLabel),
                                  GridSpec("Costs", upgradeCosts, 184),
-                                 UiSpec::Text("NeedResearch", "Research Upgrades to improve buildings.")
+                                 UiBlueprint::Text("NeedResearch", "Research Upgrades to improve buildings.")
                                      .Anchors({0, 0}, {1, 1}, {0, 180}, {-20, -140})
                                      .FontSize(38)
                                      .TextColor(Style::MutedColor)
                                      .Bind(needMoreResearch),
-                                 UiSpec::Text("NoUpgrade", "This building cannot be upgraded.")
+                                 UiBlueprint::Text("NoUpgrade", "This building cannot be upgraded.")
                                      .Anchors({0, 0}, {1, 1}, {0, 180}, {-20, -140})
                                      .FontSize(38)
                                      .TextColor(Style::MutedColor)
@@ -153,7 +153,7 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                                  ActionButton(
                                      "UpgradeButton", "Upgrade", "button/green",
                                      [&face] { face.upgradeController.BtnUpgrade(); }, upgradeButton),
-                                 UiSpec::Text("Caption", "")
+                                 UiBlueprint::Text("Caption", "")
                                      .Anchors({0, 0}, {1, 0}, {0, 8}, {-340, 120})
                                      .FontSize(32)
                                      .TextColor(Style::MutedColor)
@@ -161,34 +161,34 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                                      .Bind(upgradeCaption),
                              });
 
-    UiSpec componentRow =
-        UiSpec::Group("Components").Anchors({0, 0}, {1, 0}, {0, 150}, {0, 230}).Bind(componentRowGroup);
+    UiBlueprint componentRow =
+        UiBlueprint::Group("Components").Anchors({0, 0}, {1, 0}, {0, 150}, {0, 230}).Bind(componentRowGroup);
     components.assign(ComponentSlots, nullptr);
     componentAlerts.assign(ComponentSlots, nullptr);
     componentRow.Child(Label("Needs", "Uses", {0, 0}, {0, 1}, {0, 0}, {120, 0}, 34));
     for (int i = 0; i < ComponentSlots; ++i)
-        componentRow.Child(UiSpec::Image("Component" + std::to_string(i))
+        componentRow.Child(UiBlueprint::Image("Component" + std::to_string(i))
                                .Box({0, 0.5f}, {72, 72}, {170 + 96.0f * static_cast<float>(i), 0})
                                .PreserveAspect()
                                .Bind(components[static_cast<std::size_t>(i)])
-                               .Child(UiSpec::Image("Alert")
+                               .Child(UiBlueprint::Image("Alert")
                                           .Box({1, 1}, {34, 34}, {-6, -6})
                                           .Texture(ShellArt::Circle())
                                           .Color({214, 64, 52, 255})
                                           .Bind(componentAlerts[static_cast<std::size_t>(i)])
                                           .Active(false)
-                                          .Child(UiSpec::Text("Mark", "!").Fill().FontSize(26).Bold())));
+                                          .Child(UiBlueprint::Text("Mark", "!").Fill().FontSize(26).Bold())));
     componentRow.Add<ImageBlinker>([this](ImageBlinker& blinker) {
         blinker.interval = 0.4f;
         componentBlinker = &blinker;
     });
-    UiSpec detailsPage =
-        UiSpec::Group("DetailsPage")
+    UiBlueprint detailsPage =
+        UiBlueprint::Group("DetailsPage")
             .Fill()
             .Bind(tabPages[1])
             .Active(false)
             .Children({
-                UiSpec::Text("Description", "")
+                UiBlueprint::Text("Description", "")
                     .Anchors({0, 0}, {1, 1}, {0, 240}, {-20, -10})
                     .FontSize(34)
                     .TextColor(Style::TextColor)
@@ -201,8 +201,8 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                 IconTextSpec("Real", realRate, 40).Anchors({0.5f, 0}, {1, 0}, {0, 10}, {0, 80}),
             });
 
-    UiSpec refundPage =
-        UiSpec::Group("RefundPage")
+    UiBlueprint refundPage =
+        UiBlueprint::Group("RefundPage")
             .Fill()
             .Bind(tabPages[2])
             .Active(false)
@@ -215,11 +215,11 @@ UiSpec OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onC
                     "RefundButton", "Remove", "button/red", [&face] { face.refundController.Refund(); }, refundButton),
             });
 
-    UiSpec right = UiSpec::Group("Tabbed")
+    UiBlueprint right = UiBlueprint::Group("Tabbed")
                        .Anchors({0, 0}, {1, 1}, {PreviewSize + ColumnGap, 0}, {0, 0})
                        .Children({
                            std::move(tabBar),
-                           UiSpec::Group("Pages")
+                           UiBlueprint::Group("Pages")
                                .Anchors({0, 0}, {1, 1}, {10, 0}, {0, -TabHeight - 20})
                                .Children({std::move(upgradePage), std::move(detailsPage), std::move(refundPage)}),
                        });

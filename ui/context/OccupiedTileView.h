@@ -16,7 +16,7 @@ class OccupiedTileView {
 public:
     static constexpr float Height = 820.0f;
 
-    engine::UiSpec Spec(PanelOccupiedTile& face, std::function<void()> onClose);
+    engine::UiBlueprint Spec(PanelOccupiedTile& face, std::function<void()> onClose);
     void Sync(PanelOccupiedTile& face, float seconds);
 
     ContextFaceView frame;
@@ -27,9 +27,9 @@ private:
         engine::UiImage* icon = nullptr;
         engine::UiText* text = nullptr;
     };
-    static engine::UiSpec IconTextSpec(const std::string& name, IconText& bind, float fontSize);
+    static engine::UiBlueprint IconTextSpec(const std::string& name, IconText& bind, float fontSize);
     static void ShowRate(IconText& view, const panel_ResourceRateController& rate, engine::Color defaultColor);
-    static engine::UiSpec GridSpec(const std::string& name, std::vector<IconText>& cells, float top);
+    static engine::UiBlueprint GridSpec(const std::string& name, std::vector<IconText>& cells, float top);
 
     engine::UiImage* tileImage = nullptr;
     engine::UiImage* buildingImage = nullptr;

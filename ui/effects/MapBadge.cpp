@@ -7,17 +7,17 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiText.h"
 #include "ui/effects/EffectArt.h"
 
 engine::SceneObject& MapBadge::BuildObject(engine::Scene& scene, engine::SceneObject& parent) {
-    using engine::UiSpec;
-    return UiSpec::Image("Badge")
+    using engine::UiBlueprint;
+    return UiBlueprint::Image("Badge")
         .Box({0, 0}, {size, size})
         .Texture(EffectArt::Badge())
         .Slice(EffectArt::BadgeBorders(), 64.0f / size)
-        .Child(UiSpec::Text("Value", "0").Fill().FontSize(40).Bold().TextColor({255, 255, 255, 255}).Wrap(false))
+        .Child(UiBlueprint::Text("Value", "0").Fill().FontSize(40).Bold().TextColor({255, 255, 255, 255}).Wrap(false))
         .Active(false)
         .Build(scene, &parent);
 }

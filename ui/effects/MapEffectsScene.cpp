@@ -3,7 +3,7 @@
 #include "core/Scenes.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 #include "ui/TutorialHandler.h"
 #include "ui/effects/DistanceIndicatorController.h"
 #include "ui/effects/EffectArt.h"
@@ -15,16 +15,16 @@
 
 namespace MapEffectsScene {
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
 void Build(engine::Scene& scene) {
-    UiSpec::Group("DistanceIndicators")
+    UiBlueprint::Group("DistanceIndicators")
         .Tag("DistanceIndicators")
         .Fill()
         .Sorting(IndicatorsOrder)
         .Add<DistanceIndicatorController>()
         .Build(scene);
-    UiSpec::Group("LevelIndicators")
+    UiBlueprint::Group("LevelIndicators")
         .Tag("LevelIndicators")
         .Fill()
         .Sorting(IndicatorsOrder)
@@ -32,7 +32,7 @@ void Build(engine::Scene& scene) {
         .Build(scene);
 
     scene.CreateObject("Effects", "Effects").AddComponent<SmokeEffectController>();
-    UiSpec::Group("ResourceHarvestAnimators")
+    UiBlueprint::Group("ResourceHarvestAnimators")
         .Tag("ResourceHarvestAnimators")
         .Fill()
         .Sorting(FlightsOrder - 10)
@@ -42,11 +42,11 @@ void Build(engine::Scene& scene) {
     PointerAnimator* pointer = nullptr;
     engine::UiElement* parent = nullptr;
     engine::UiElement* hand = nullptr;
-    UiSpec::Group("Pointer")
+    UiBlueprint::Group("Pointer")
         .Box({0, 0}, {0, 0})
         .Sorting(PointerOrder)
         .Bind(parent)
-        .Child(UiSpec::Image("Hand")
+        .Child(UiBlueprint::Image("Hand")
                    .Box({0.5f, 0.5f}, {EffectArt::HandWidth, EffectArt::HandHeight})
                    .Pivot({0.5f, 1.0f})
                    .Texture(EffectArt::PointingHand())

@@ -4,7 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 #include "map/Map.h"
 #include "ui/effects/EffectArt.h"
 
@@ -30,19 +30,19 @@ ResourceHarvestAnimator& ResourceHarvestAnimationController::Take() {
         pool.pop_back();
         return *popup;
     }
-    using engine::UiSpec;
+    using engine::UiBlueprint;
     ResourceHarvestAnimator* popup = nullptr;
     engine::UiElement* rect = nullptr;
     engine::UiImage* sparkle = nullptr;
     engine::UiImage* icon = nullptr;
     engine::UiText* amount = nullptr;
-    UiSpec::Group("HarvestPopup")
+    UiBlueprint::Group("HarvestPopup")
         .Box({0, 0}, {220, 120})
         .Bind(rect)
         .Child(
-            UiSpec::Image("Sparkle").Box({0.0f, 0.5f}, {120, 120}, {60, 0}).Texture(EffectArt::Sparkle()).Bind(sparkle))
-        .Child(UiSpec::Image("Icon").Box({0.0f, 0.5f}, {72, 72}, {60, 0}).PreserveAspect().Bind(icon))
-        .Child(UiSpec::Text("Amount", "+0")
+            UiBlueprint::Image("Sparkle").Box({0.0f, 0.5f}, {120, 120}, {60, 0}).Texture(EffectArt::Sparkle()).Bind(sparkle))
+        .Child(UiBlueprint::Image("Icon").Box({0.0f, 0.5f}, {72, 72}, {60, 0}).PreserveAspect().Bind(icon))
+        .Child(UiBlueprint::Text("Amount", "+0")
                    .Box({0.0f, 0.5f}, {150, 80}, {180, 0})
                    .FontSize(50)
                    .Bold()

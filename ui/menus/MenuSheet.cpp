@@ -6,26 +6,26 @@
 
 namespace MenuSheet {
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
-UiSpec Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
-             std::vector<UiSpec> content) {
-    return Art(UiSpec::Image(name), "panel")
+UiBlueprint Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
+             std::vector<UiBlueprint> content) {
+    return Art(UiBlueprint::Image(name), "panel")
         .Anchors({0, 0}, {1, 0}, {Margin, TabBarHeight}, {-Margin, TabBarHeight + height})
         .Raycast()
-        .Child(UiSpec::Text("Title", title)
+        .Child(UiBlueprint::Text("Title", title)
                    .Anchors({0, 1}, {1, 1}, {48, -130}, {-160, -20})
                    .FontSize(60)
                    .Bold()
                    .TextColor(Ink)
                    .Align(engine::TextAlign::Left))
-        .Child(Art(UiSpec::Button("CloseButton"), "close")
+        .Child(Art(UiBlueprint::Button("CloseButton"), "close")
                    .Anchors({1, 1}, {1, 1}, {-150, -150}, {-30, -30})
                    .OnClick(std::move(close)))
-        .Child(UiSpec::Group("Content").Anchors({0, 0}, {1, 1}, {32, 32}, {-32, -150}).Children(std::move(content)));
+        .Child(UiBlueprint::Group("Content").Anchors({0, 0}, {1, 1}, {32, 32}, {-32, -150}).Children(std::move(content)));
 }
 
-UiSpec Art(UiSpec spec, const std::string& art) {
+UiBlueprint Art(UiBlueprint spec, const std::string& art) {
     const engine::TextureId texture = UiArt::Texture(art);
     if (!texture) return std::move(spec.Texture(ShellArt::Rounded()).Slice(ShellArt::RoundedBorders(), 1.0f));
     spec.Texture(texture).Color(engine::Color::White());
@@ -37,10 +37,10 @@ UiSpec Art(UiSpec spec, const std::string& art) {
     return spec;
 }
 
-UiSpec Card(const std::string& name) { return Art(UiSpec::Image(name), "panel/white"); }
+UiBlueprint Card(const std::string& name) { return Art(UiBlueprint::Image(name), "panel/white"); }
 
-UiSpec ActionButton(const std::string& name, const std::string& label) {
-    return Art(UiSpec::Button(name, label), "button/white")
+UiBlueprint ActionButton(const std::string& name, const std::string& label) {
+    return Art(UiBlueprint::Button(name, label), "button/white")
         .Color(Config::ButtonGreen())
         .FontSize(46)
         .Bold()
@@ -84,8 +84,8 @@ engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, c
     return slider;
 }
 
-UiSpec Label(const std::string& name, const std::string& text, float size, bool bold) {
-    return UiSpec::Text(name, text).FontSize(size).Bold(bold).TextColor(Ink);
+UiBlueprint Label(const std::string& name, const std::string& text, float size, bool bold) {
+    return UiBlueprint::Text(name, text).FontSize(size).Bold(bold).TextColor(Ink);
 }
 
 } // namespace MenuSheet

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/ui/UiSlider.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 
 namespace MenuSheet {
 
@@ -19,20 +19,20 @@ inline const engine::Color SoftInk{92, 98, 110, 255};
 
 // The sheet of `height` units from the tab bar up, named `name`, with `title` and a close button that runs
 // `close`; `content` goes into its "Content" group (inset below the title).
-engine::UiSpec Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
-                     std::vector<engine::UiSpec> content);
+engine::UiBlueprint Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
+                     std::vector<engine::UiBlueprint> content);
 // The spec drawn with the interface art of that name (9-slice where the art has borders), white-tinted.
-engine::UiSpec Art(engine::UiSpec spec, const std::string& art);
+engine::UiBlueprint Art(engine::UiBlueprint spec, const std::string& art);
 // A lighter rounded card (rows, entries).
-engine::UiSpec Card(const std::string& name);
+engine::UiBlueprint Card(const std::string& name);
 // The rounded action button in the designer's green (or `color`), with a bold label.
-engine::UiSpec ActionButton(const std::string& name, const std::string& label);
+engine::UiBlueprint ActionButton(const std::string& name, const std::string& label);
 // A descendant of `from` by its names below it, "Content/Row" (none when missing).
 engine::SceneObject* FindChild(engine::SceneObject& from, std::string_view path);
 // A whole-number slider with its fill and round handle, placed by anchors and offsets under `parent`.
 engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Vec2 anchorMin,
                             Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax);
 // A line of text in the sheet's ink.
-engine::UiSpec Label(const std::string& name, const std::string& text, float size, bool bold = false);
+engine::UiBlueprint Label(const std::string& name, const std::string& text, float size, bool bold = false);
 
 } // namespace MenuSheet

@@ -10,14 +10,14 @@
 #include "ui/UiIcons.h"
 #include "ui/shell/ShellLook.h"
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
 namespace {
 constexpr float RowHeight = 64.0f;
 constexpr float CounterWidth = 140.0f;
 
-UiSpec Heading(const std::string& name, const std::string& text, float top) {
-    return UiSpec::Text(name, text)
+UiBlueprint Heading(const std::string& name, const std::string& text, float top) {
+    return UiBlueprint::Text(name, text)
         .Anchors({0, 1}, {1, 1}, {0, -top - 56}, {0, -top})
         .FontSize(36)
         .Bold()
@@ -27,13 +27,13 @@ UiSpec Heading(const std::string& name, const std::string& text, float top) {
 }
 } // namespace
 
-UiSpec ResourceDetailsView::RowSpec(const std::string& name, Row& row, float top) {
-    return UiSpec::Group(name)
+UiBlueprint ResourceDetailsView::RowSpec(const std::string& name, Row& row, float top) {
+    return UiBlueprint::Group(name)
         .Anchors({0, 1}, {1, 1}, {0, -top - RowHeight}, {0, -top})
         .Bind(row.group)
         .Children({
-            UiSpec::Image("Icon").Box({0, 0.5f}, {52, 52}, {30, 0}).PreserveAspect().Bind(row.icon),
-            UiSpec::Text("Label", "")
+            UiBlueprint::Image("Icon").Box({0, 0.5f}, {52, 52}, {30, 0}).PreserveAspect().Bind(row.icon),
+            UiBlueprint::Text("Label", "")
                 .Anchors({0, 0}, {0.45f, 1}, {72, 0}, {0, 0})
                 .FontSize(36)
                 .TextColor(ShellLook::Ink)
@@ -41,7 +41,7 @@ UiSpec ResourceDetailsView::RowSpec(const std::string& name, Row& row, float top
                 .Wrap(false)
                 .BestFit(26, 36)
                 .Bind(row.label),
-            UiSpec::Text("Amount", "")
+            UiBlueprint::Text("Amount", "")
                 .Anchors({0.45f, 0}, {0.8f, 1})
                 .FontSize(38)
                 .Bold()
@@ -49,7 +49,7 @@ UiSpec ResourceDetailsView::RowSpec(const std::string& name, Row& row, float top
                 .Wrap(false)
                 .BestFit(26, 38)
                 .Bind(row.amount),
-            UiSpec::Text("Percent", "")
+            UiBlueprint::Text("Percent", "")
                 .Anchors({0.8f, 0}, {1, 1})
                 .FontSize(36)
                 .TextColor(ShellLook::SoftInk)
@@ -59,12 +59,12 @@ UiSpec ResourceDetailsView::RowSpec(const std::string& name, Row& row, float top
         });
 }
 
-UiSpec ResourceDetailsView::CountersSpec(const std::string& name, const std::string& title, std::vector<Counter>& slots,
+UiBlueprint ResourceDetailsView::CountersSpec(const std::string& name, const std::string& title, std::vector<Counter>& slots,
                                          engine::UiText*& none, float top) {
     slots.resize(CounterSlots);
-    UiSpec group = UiSpec::Group(name).Anchors({0, 1}, {1, 1}, {0, -top - 130}, {0, -top});
+    UiBlueprint group = UiBlueprint::Group(name).Anchors({0, 1}, {1, 1}, {0, -top - 130}, {0, -top});
     group.Child(Heading("Heading", title, 0));
-    group.Child(UiSpec::Text("None", "Nothing")
+    group.Child(UiBlueprint::Text("None", "Nothing")
                     .Anchors({0, 0}, {1, 0}, {0, 0}, {0, 70})
                     .FontSize(34)
                     .TextColor(ShellLook::SoftInk)
@@ -73,12 +73,12 @@ UiSpec ResourceDetailsView::CountersSpec(const std::string& name, const std::str
     for (int i = 0; i < CounterSlots; ++i) {
         const float left = CounterWidth * static_cast<float>(i);
         Counter& slot = slots[static_cast<std::size_t>(i)];
-        group.Child(UiSpec::Group("Counter" + std::to_string(i))
+        group.Child(UiBlueprint::Group("Counter" + std::to_string(i))
                         .Anchors({0, 0}, {0, 0}, {left, 0}, {left + CounterWidth, 70})
                         .Bind(slot.group)
                         .Children({
-                            UiSpec::Image("Icon").Box({0, 0.5f}, {52, 52}, {28, 0}).PreserveAspect().Bind(slot.icon),
-                            UiSpec::Text("Count", "")
+                            UiBlueprint::Image("Icon").Box({0, 0.5f}, {52, 52}, {28, 0}).PreserveAspect().Bind(slot.icon),
+                            UiBlueprint::Text("Count", "")
                                 .Anchors({0, 0}, {1, 1}, {58, 0}, {-4, 0})
                                 .FontSize(34)
                                 .Bold()
@@ -96,8 +96,8 @@ bool ResourceDetailsView::Build() {
     details = engine::Ui::Find(DetailsPath);
     if (!details) return false;
     float top = 0.0f;
-    UiSpec content = UiSpec::Group("Content").Fill();
-    content.Child(UiSpec::Text("Stock", "")
+    UiBlueprint content = UiBlueprint::Group("Content").Fill();
+    content.Child(UiBlueprint::Text("Stock", "")
                       .Anchors({0, 1}, {1, 1}, {0, -70}, {0, 0})
                       .FontSize(46)
                       .Bold()
@@ -117,9 +117,9 @@ bool ResourceDetailsView::Build() {
     }
     // What follows the expenses moves up to the last expense shown.
     expensesEnd = top;
-    UiSpec rest = UiSpec::Group("Below").Anchors({0, 0}, {1, 1}, {0, 0}, {0, -top}).Bind(lower);
+    UiBlueprint rest = UiBlueprint::Group("Below").Anchors({0, 0}, {1, 1}, {0, 0}, {0, -top}).Bind(lower);
     top = 0.0f;
-    rest.Child(UiSpec::Image("Rule").Anchors({0, 1}, {1, 1}, {0, -top - 4}, {0, -top}).Color(ShellLook::PaperShade));
+    rest.Child(UiBlueprint::Image("Rule").Anchors({0, 1}, {1, 1}, {0, -top - 4}, {0, -top}).Color(ShellLook::PaperShade));
     top += 8.0f;
     rest.Child(RowSpec("Gross", gross, top));
     top += RowHeight + 16.0f;
@@ -129,7 +129,7 @@ bool ResourceDetailsView::Build() {
     top += 140.0f;
     rest.Child(Heading("BonusHeading", "Bonuses", top));
     top += 56.0f;
-    rest.Child(UiSpec::Text("NoBonuses", "No bonuses")
+    rest.Child(UiBlueprint::Text("NoBonuses", "No bonuses")
                    .Anchors({0, 1}, {1, 1}, {0, -top - 56}, {0, -top})
                    .FontSize(34)
                    .TextColor(ShellLook::SoftInk)
@@ -138,16 +138,16 @@ bool ResourceDetailsView::Build() {
     bonuses.resize(BonusLines);
     for (int i = 0; i < BonusLines; ++i) {
         BonusLine& line = bonuses[static_cast<std::size_t>(i)];
-        rest.Child(UiSpec::Group("Bonus" + std::to_string(i))
+        rest.Child(UiBlueprint::Group("Bonus" + std::to_string(i))
                        .Anchors({0, 1}, {1, 1}, {0, -top - 56}, {0, -top})
                        .Bind(line.group)
                        .Children({
-                           UiSpec::Text("Arrow", "\xE2\x96\xB2")
+                           UiBlueprint::Text("Arrow", "\xE2\x96\xB2")
                                .Anchors({0, 0}, {0, 1}, {0, 0}, {48, 0})
                                .FontSize(34)
                                .Bold()
                                .Bind(line.arrow),
-                           UiSpec::Text("Name", "")
+                           UiBlueprint::Text("Name", "")
                                .Anchors({0, 0}, {0.65f, 1}, {56, 0}, {0, 0})
                                .FontSize(36)
                                .Bold()
@@ -155,7 +155,7 @@ bool ResourceDetailsView::Build() {
                                .Align(engine::TextAlign::Left)
                                .Wrap(false)
                                .Bind(line.name),
-                           UiSpec::Text("Time", "")
+                           UiBlueprint::Text("Time", "")
                                .Anchors({0.65f, 0}, {1, 1})
                                .FontSize(34)
                                .TextColor(ShellLook::SoftInk)

@@ -53,8 +53,8 @@ private:
         engine::UiText* time = nullptr;
     };
     bool Build();
-    static engine::UiSpec RowSpec(const std::string& name, Row& row, float top);
-    static engine::UiSpec CountersSpec(const std::string& name, const std::string& title, std::vector<Counter>& slots,
+    static engine::UiBlueprint RowSpec(const std::string& name, Row& row, float top);
+    static engine::UiBlueprint CountersSpec(const std::string& name, const std::string& title, std::vector<Counter>& slots,
                                        engine::UiText*& none, float top);
     static void ShowCounters(std::vector<Counter>& slots, engine::UiText* none,
                              const std::vector<panel_ResourceCounterDisplay>& counters, bool noneShown);

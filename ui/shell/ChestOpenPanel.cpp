@@ -10,7 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiText.h"
 #include "ui/ChestOpenController.h"
 #include "ui/Config.h"
@@ -92,37 +92,37 @@ void ChestOpenPanel::Apply() {
 namespace InterfaceShell {
 
 void BuildChestOpening(engine::Scene& scene) {
-    using engine::UiSpec;
-    engine::SceneObject& root = UiSpec::Group("ChestOpen").Fill().Sorting(ChestOpenOrder).Build(scene);
+    using engine::UiBlueprint;
+    engine::SceneObject& root = UiBlueprint::Group("ChestOpen").Fill().Sorting(ChestOpenOrder).Build(scene);
     auto& component = root.AddComponent<ChestOpenPanel>();
     auto& swapper = root.AddComponent<ChestOpenSpriteSwapper>();
     component.mainSwapper = &swapper;
     engine::UiImage* chestImage = nullptr;
     engine::UiImage* rewardImage = nullptr;
     engine::SceneObject& panel =
-        UiSpec::Image("Panel")
+        UiBlueprint::Image("Panel")
             .Fill()
             .Color({8, 20, 28, 170})
             .Raycast()
             .Child(ShellLook::MessageBox({880, 1000})
                        .Bind(component.box)
                        .Child(ShellLook::Title("You opened a chest!", 880))
-                       .Child(UiSpec::Image("Glow")
+                       .Child(UiBlueprint::Image("Glow")
                                   .Box({0.5f, 0.5f}, {460, 460}, {0, 110})
                                   .Texture(ShellArt::Circle())
                                   .Color({255, 226, 150, 120}))
-                       .Child(UiSpec::Image("Chest")
+                       .Child(UiBlueprint::Image("Chest")
                                   .Box({0.5f, 0.5f}, {320, 280}, {0, 110})
                                   .Bind(component.chest)
                                   .Bind(chestImage))
-                       .Child(UiSpec::Image("Reward")
+                       .Child(UiBlueprint::Image("Reward")
                                   .Box({0.5f, 0.5f}, {720, 150}, {0, -170})
                                   .Texture(ShellArt::Rounded())
                                   .Slice(ShellArt::RoundedBorders())
                                   .Color(ShellLook::PaperShade)
                                   .Bind(component.reward)
                                   .Bind(rewardImage)
-                                  .Child(UiSpec::Text("RewardText", "")
+                                  .Child(UiBlueprint::Text("RewardText", "")
                                              .Fill(20)
                                              .FontSize(52)
                                              .Bold()

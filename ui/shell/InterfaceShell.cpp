@@ -4,7 +4,7 @@
 
 #include "core/Scenes.h"
 #include "engine/Scene.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/ConfigController.h"
 #include "ui/SettingsNotification.h"
@@ -20,7 +20,7 @@
 namespace InterfaceShell {
 
 namespace {
-using engine::UiSpec;
+using engine::UiBlueprint;
 
 struct TabSpec {
     const char* name;
@@ -31,34 +31,34 @@ struct TabSpec {
 
 // A tab button with its glyph, label and badge; the feeder of type F counts for the badge.
 template <class F>
-UiSpec TabButton(const TabSpec& tab, float anchorX) {
+UiBlueprint TabButton(const TabSpec& tab, float anchorX) {
     const std::string menuTag = tab.menuTag;
-    return UiSpec::Button(tab.name)
+    return UiBlueprint::Button(tab.name)
         .Box({anchorX, 0.0f}, {196, 172}, {0, TabBarHeight * 0.5f})
         .With<engine::UiButton>([](engine::UiButton& b) { ShellLook::StyleButton(b, ShellLook::Plain); })
         .OnClick([menuTag] { panel_MainTabs::ToggleMenu(menuTag); })
         .template Add<F>()
-        .Child(UiSpec::Text("Icon", tab.glyph)
+        .Child(UiBlueprint::Text("Icon", tab.glyph)
                    .Box({0.5f, 1.0f}, {180, 96}, {0, -62})
                    .FontSize(70)
                    .TextColor(ShellLook::TabText))
-        .Child(UiSpec::Text("Label", tab.label)
+        .Child(UiBlueprint::Text("Label", tab.label)
                    .Box({0.5f, 0.0f}, {176, 50}, {0, 34})
                    .FontSize(28)
                    .Bold()
                    .TextColor(ShellLook::TabText)
                    .BestFit(20, 28))
-        .Child(UiSpec::Group("Alerts")
+        .Child(UiBlueprint::Group("Alerts")
                    .Box({1.0f, 1.0f}, {78, 78}, {-38, -18})
                    .Add<panel_Alerts>()
-                   .Child(UiSpec::Image("Badge")
+                   .Child(UiBlueprint::Image("Badge")
                               .Fill()
                               .Texture(ShellArt::Circle())
                               .Color(ShellLook::BadgeRed)
                               .With<engine::UiImage>([](engine::UiImage& badge) {
                                   if (InterfaceArt::Apply(badge, "badge")) badge.color = engine::Color::White();
                               })
-                              .Child(UiSpec::Text("Count", "")
+                              .Child(UiBlueprint::Text("Count", "")
                                          .Fill()
                                          .FontSize(40)
                                          .Bold()
@@ -72,13 +72,13 @@ void Build(engine::Scene& scene) {
     if (engine::SceneObject* controller = scene.FindWithTag("GameController"))
         if (!controller->GetComponent<ConfigController>()) controller->AddComponent<ConfigController>();
 
-    UiSpec::Group("Spacers")
+    UiBlueprint::Group("Spacers")
         .Fill()
         .Sorting(TabsOrder - 10)
-        .Child(UiSpec::Image("Top").Color({10, 34, 46, 150}).Add<SpacerSafeZone>([](SpacerSafeZone& s) {
+        .Child(UiBlueprint::Image("Top").Color({10, 34, 46, 150}).Add<SpacerSafeZone>([](SpacerSafeZone& s) {
             s.SpacerPosition = SpacerSafeZone::SpacerPos::Top;
         }))
-        .Child(UiSpec::Image("Bottom").Color(ShellLook::Bar).Add<SpacerSafeZone>([](SpacerSafeZone& s) {
+        .Child(UiBlueprint::Image("Bottom").Color(ShellLook::Bar).Add<SpacerSafeZone>([](SpacerSafeZone& s) {
             s.SpacerPosition = SpacerSafeZone::SpacerPos::Bottom;
         }))
         .Build(scene);
@@ -89,26 +89,26 @@ void Build(engine::Scene& scene) {
     static const TabSpec Inventory{"InventoryButton", "\u26C3", "Items", "InventoryMenu"};
     static const TabSpec Shop{"ShopButton", "\u2696", "Shop", "ShopMenu"};
     engine::SceneObject& tabs =
-        UiSpec::Group("MainTabs")
+        UiBlueprint::Group("MainTabs")
             .Tag("MainTabs")
             .Sorting(TabsOrder)
             .Add<FitSafeZone>()
             .Add<panel_MainTabs>()
-            .Child(UiSpec::Image("Bar")
+            .Child(UiBlueprint::Image("Bar")
                        .Anchors({0, 0}, {1, 0}, {0, 0}, {0, TabBarHeight})
                        .Color(ShellLook::Bar)
                        .Raycast()
-                       .Child(UiSpec::Image("Edge").Anchors({0, 1}, {1, 1}, {0, -4}, {0, 0}).Color(ShellLook::BarEdge)))
+                       .Child(UiBlueprint::Image("Edge").Anchors({0, 1}, {1, 1}, {0, -4}, {0, 0}).Color(ShellLook::BarEdge)))
             .Child(TabButton<ObjectivesAlerts>(Objectives, 0.1f))
             .Child(TabButton<ExplorePointsAlerts>(Explore, 0.3f))
             .Child(TabButton<ResearchAlerts>(Research, 0.5f))
             .Child(TabButton<InventoryAlerts>(Inventory, 0.7f))
             .Child(TabButton<ShopAlerts>(Shop, 0.9f))
-            .Child(UiSpec::Button("SettingsButton")
+            .Child(UiBlueprint::Button("SettingsButton")
                        .Box({1.0f, 1.0f}, {120, 120}, {-84, -250})
                        .With<engine::UiButton>([](engine::UiButton& b) { ShellLook::StyleButton(b, ShellLook::Plain); })
                        .OnClick([] { SettingsNotification::OpenFromButton(); })
-                       .Child(UiSpec::Text("Icon", "\u2699").Fill().FontSize(78).TextColor(ShellLook::TabText)))
+                       .Child(UiBlueprint::Text("Icon", "\u2699").Fill().FontSize(78).TextColor(ShellLook::TabText)))
             .Build(scene);
 
     auto* mainTabs = tabs.GetComponent<panel_MainTabs>();
@@ -133,7 +133,7 @@ void Build(engine::Scene& scene) {
     wire(Shop.name, mainTabs->shopButton, mainTabs->shopAlerts);
 
     engine::SceneObject& notifications =
-        UiSpec::Group("Notifications").Tag("Notifications").Fill().Sorting(NotificationsOrder).Build(scene);
+        UiBlueprint::Group("Notifications").Tag("Notifications").Fill().Sorting(NotificationsOrder).Build(scene);
     BuildNotificationPanels(scene, notifications);
     BuildChestOpening(scene);
 }

@@ -12,7 +12,7 @@
 #include "economy/ResourcesData.h"
 #include "engine/Scene.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiText.h"
 #include "progression/ItemData.h"
 #include "ui/BasicItemNotification.h"
@@ -41,7 +41,7 @@ namespace InterfaceShell {
 namespace {
 using engine::UiButton;
 using engine::UiImage;
-using engine::UiSpec;
+using engine::UiBlueprint;
 using engine::UiText;
 
 // Builds a kind's blocker with its box under the root and attaches the kind's panel component.
@@ -71,7 +71,7 @@ engine::SceneObject* FindBelow(engine::SceneObject& from, const std::string& pat
     return at;
 }
 
-NotificationPanel& AddPanel(engine::Scene& scene, engine::SceneObject& root, Notification& kind, UiSpec blocker) {
+NotificationPanel& AddPanel(engine::Scene& scene, engine::SceneObject& root, Notification& kind, UiBlueprint blocker) {
     engine::SceneObject& panel = blocker.Build(scene, &root);
     auto& component = root.AddComponent<NotificationPanel>();
     component.notification = &kind;
@@ -83,8 +83,8 @@ NotificationPanel& AddPanel(engine::Scene& scene, engine::SceneObject& root, Not
 
 // A picture of an item, resource or building by its art name: the art when there is some, else a rounded
 // tile in the colour.
-UiSpec Picture(const char* name, Vec2 size, Vec2 centre) {
-    return UiSpec::Image(name)
+UiBlueprint Picture(const char* name, Vec2 size, Vec2 centre) {
+    return UiBlueprint::Image(name)
         .Box({0.5f, 0.5f}, size, centre)
         .Texture(ShellArt::Rounded())
         .Slice(ShellArt::RoundedBorders())
@@ -200,10 +200,10 @@ void Bonus(engine::Scene& scene, engine::SceneObject& root) {
     };
     auto w = std::make_shared<W>();
     w->buttons.resize(n.resourceButtons.size(), nullptr);
-    UiSpec box = ShellLook::MessageBox({940, 600})
+    UiBlueprint box = ShellLook::MessageBox({940, 600})
                      .Bind(w->box)
                      .Child(ShellLook::Title("Bonus", 940).Bind(w->title))
-                     .Child(UiSpec::Text("Message", "Choose the resource it boosts.")
+                     .Child(UiBlueprint::Text("Message", "Choose the resource it boosts.")
                                 .Box({0.5f, 1.0f}, {820, 60}, {0, -180})
                                 .FontSize(38)
                                 .TextColor(ShellLook::Ink));
@@ -211,16 +211,16 @@ void Bonus(engine::Scene& scene, engine::SceneObject& root) {
         const std::string resource = n.resourceButtons[i].resourceType;
         const Resource* data = ResourcesData::GetDataOriginal(resource);
         const std::string icon = data ? data->Sprite : std::string();
-        box.Child(UiSpec::Button("Resource_" + resource)
+        box.Child(UiBlueprint::Button("Resource_" + resource)
                       .Box({0.5f, 1.0f}, {272, 96})
                       .With<UiButton>([](UiButton& b) { ShellLook::StyleButton(b, "button/white"); })
                       .OnClick([&n, i] { n.resourceButtons[i].Touch(); })
                       .Bind(w->buttons[i])
-                      .Child(UiSpec::Image("Icon")
+                      .Child(UiBlueprint::Image("Icon")
                                  .Box({0, 0.5f}, {64, 64}, {52, 2})
                                  .PreserveAspect()
                                  .With<UiImage>([icon](UiImage& image) { InterfaceArt::Apply(image, icon); }))
-                      .Child(UiSpec::Text("Label", data ? data->DisplayName : resource)
+                      .Child(UiBlueprint::Text("Label", data ? data->DisplayName : resource)
                                  .Anchors({0, 0}, {1, 1}, {92, 8}, {-14, -4})
                                  .FontSize(32)
                                  .Bold()
@@ -275,7 +275,7 @@ void NewBuilding(engine::Scene& scene, engine::SceneObject& root) {
                  ShellLook::Blocker("NewBuilding")
                      .Child(ShellLook::MessageBox({880, 900})
                                 .Child(ShellLook::Title("New building!", 880))
-                                .Child(UiSpec::Text("Name", "")
+                                .Child(UiBlueprint::Text("Name", "")
                                            .Box({0.5f, 1.0f}, {760, 70}, {0, -170})
                                            .FontSize(48)
                                            .Bold()
@@ -308,30 +308,30 @@ void Welcome(engine::Scene& scene, engine::SceneObject& root) {
     auto w = std::make_shared<W>();
     WelcomeNotification& n = Notifications::Welcome();
     const float height = 520.0f + Rows * 70.0f;
-    UiSpec box = ShellLook::MessageBox({900, height})
+    UiBlueprint box = ShellLook::MessageBox({900, height})
                      .Bind(w->box)
                      .Child(ShellLook::Title("Welcome back!", 900))
-                     .Child(UiSpec::Text("Time", "")
+                     .Child(UiBlueprint::Text("Time", "")
                                 .Box({0.5f, 1.0f}, {760, 60}, {0, -168})
                                 .FontSize(40)
                                 .Bold()
                                 .TextColor(ShellLook::SoftInk)
                                 .Bind(w->time))
                      .Child(ShellLook::Rule("Rule", 212, 900))
-                     .Child(UiSpec::Text("Nothing", "Nothing changed while you were away.")
+                     .Child(UiBlueprint::Text("Nothing", "Nothing changed while you were away.")
                                 .Box({0.5f, 1.0f}, {760, 70}, {0, -262})
                                 .FontSize(38)
                                 .TextColor(ShellLook::SoftInk)
                                 .Bind(w->none));
     for (int i = 0; i < Rows; ++i) {
         const float y = -262.0f - i * 70.0f;
-        box.Child(UiSpec::Text("Row" + std::to_string(i), "")
+        box.Child(UiBlueprint::Text("Row" + std::to_string(i), "")
                       .Box({0.5f, 1.0f}, {460, 60}, {-150, y})
                       .FontSize(38)
                       .TextColor(ShellLook::Ink)
                       .Align(engine::TextAlign::Left)
                       .Bind(w->names[static_cast<std::size_t>(i)]));
-        box.Child(UiSpec::Text("Amount" + std::to_string(i), "")
+        box.Child(UiBlueprint::Text("Amount" + std::to_string(i), "")
                       .Box({0.5f, 1.0f}, {300, 60}, {230, y})
                       .FontSize(38)
                       .Bold()
@@ -397,7 +397,7 @@ void Winning(engine::Scene& scene, engine::SceneObject& root) {
              ShellLook::Blocker("Winning").Child(
                  ShellLook::MessageBox({900, 820})
                      .Child(ShellLook::Title("You made it!", 900))
-                     .Child(UiSpec::Text("Rocket", "\u2605")
+                     .Child(UiBlueprint::Text("Rocket", "\u2605")
                                 .Box({0.5f, 0.5f}, {300, 220}, {0, 110})
                                 .FontSize(200)
                                 .TextColor(Config::ButtonGold()))
@@ -419,7 +419,7 @@ void Settings(engine::Scene& scene, engine::SceneObject& root) {
                             .Child(ShellLook::Title("Settings", 900))
                             .Child(ShellLook::Rule("TopRule", 150, 900))
                             // The sound controls are built into this slot below.
-                            .Child(UiSpec::Group("Sound").Box({0.5f, 1.0f}, {800, 460}, {0, -405}))
+                            .Child(UiBlueprint::Group("Sound").Box({0.5f, 1.0f}, {800, 460}, {0, -405}))
                             .Child(ShellLook::Rule("BottomRule", 650, 900))
                             .Child(ShellLook::ActionButton("RateButton", "Rate Skerry", ShellLook::Plain, 0.5f, 390,
                                                            [] {
@@ -463,18 +463,18 @@ void Rating(engine::Scene& scene, engine::SceneObject& root) {
     };
     auto w = std::make_shared<W>();
     RatingNotification& n = Notifications::Rating();
-    UiSpec box = ShellLook::MessageBox({900, 760})
+    UiBlueprint box = ShellLook::MessageBox({900, 760})
                      .Child(ShellLook::Title("Enjoying Skerry?", 900))
                      .Child(ShellLook::Message("Message", "Tell us how you like your island.", {780, 80}, 170, 40));
     for (int i = 0; i < RatingNotification::StarCount; ++i) {
         const int stars = i + 1;
         box.Child(
-            UiSpec::Button("Star" + std::to_string(stars))
+            UiBlueprint::Button("Star" + std::to_string(stars))
                 .Box({0.5f, 0.5f}, {150, 150}, {(i - 2) * 156.0f, 30})
                 .Color({0, 0, 0, 0})
                 .OnClick([&n, stars] { n.OnStarButtonTouch(stars); })
                 .Child(
-                    UiSpec::Text("Star", "\u2605").Fill().FontSize(130).Bind(w->stars[static_cast<std::size_t>(i)])));
+                    UiBlueprint::Text("Star", "\u2605").Fill().FontSize(130).Bind(w->stars[static_cast<std::size_t>(i)])));
     }
     box.Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Quiet, 0.25f, 56,
                                       [&n] { n.OnLaterButtonTouch(); }, {330, 124})
@@ -509,7 +509,7 @@ void ResourceDetails(engine::Scene& scene, engine::SceneObject& root) {
                                 .Child(ShellLook::Title("Resource", 960).Bind(w->title))
                                 .Child(ShellLook::Rule("Rule", 160, 960))
                                 // The resource views fill this.
-                                .Child(UiSpec::Group("Details").Anchors({0, 0}, {1, 1}, {40, 210}, {-40, -190}))
+                                .Child(UiBlueprint::Group("Details").Anchors({0, 0}, {1, 1}, {40, 210}, {-40, -190}))
                                 .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Quiet, 0.5f, 50,
                                                                [&n] { n.CloseButtonTouch(); }))));
     panel.refresh = [w, &n] {
@@ -529,7 +529,7 @@ void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
     // The tutorial's box does not dim the island it talks about.
     auto& panel =
         AddPanel(scene, root, n,
-                 UiSpec::Image("Tutorial")
+                 UiBlueprint::Image("Tutorial")
                      .Fill()
                      .Color({0, 0, 0, 0})
                      .Raycast()
@@ -537,7 +537,7 @@ void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
                      .Child(ShellLook::MessageBox({900, 560})
                                 .Bind(w->box)
                                 .Child(ShellLook::Title("", 900).Bind(w->title))
-                                .Child(UiSpec::Text("Message", "")
+                                .Child(UiBlueprint::Text("Message", "")
                                            .Anchors({0, 0}, {1, 1}, {60, 200}, {-60, -150})
                                            .FontSize(40)
                                            .TextColor(ShellLook::Ink)

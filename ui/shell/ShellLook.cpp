@@ -5,22 +5,22 @@
 
 namespace ShellLook {
 
-using engine::UiSpec;
+using engine::UiBlueprint;
 
-UiSpec Blocker(std::string name) {
-    return UiSpec::Image(std::move(name)).Fill().Color({8, 20, 28, 0}).Raycast().Active(false);
+UiBlueprint Blocker(std::string name) {
+    return UiBlueprint::Image(std::move(name)).Fill().Color({8, 20, 28, 0}).Raycast().Active(false);
 }
 
-UiSpec MessageBox(Vec2 size) {
+UiBlueprint MessageBox(Vec2 size) {
     const float spread = ShellArt::ShadowSpread;
-    return UiSpec::Group("Box")
+    return UiBlueprint::Group("Box")
         .Box({0.5f, 0.5f}, size)
-        .Child(UiSpec::Image("Shadow")
+        .Child(UiBlueprint::Image("Shadow")
                    .Anchors({0, 0}, {1, 1}, {-spread, -spread - 10}, {spread, spread - 10})
                    .Texture(ShellArt::Shadow())
                    .Slice(ShellArt::ShadowBorders())
                    .Color({0, 0, 0, 255}))
-        .Child(UiSpec::Image("Face").Fill().With<engine::UiImage>([](engine::UiImage& face) {
+        .Child(UiBlueprint::Image("Face").Fill().With<engine::UiImage>([](engine::UiImage& face) {
             if (InterfaceArt::Apply(face, "panel")) return;
             face.texture = ShellArt::Rounded();
             face.slice = ShellArt::RoundedBorders();
@@ -28,8 +28,8 @@ UiSpec MessageBox(Vec2 size) {
         }));
 }
 
-UiSpec Title(std::string text, float width) {
-    return UiSpec::Text("Title", std::move(text))
+UiBlueprint Title(std::string text, float width) {
+    return UiBlueprint::Text("Title", std::move(text))
         .Box({0.5f, 1.0f}, {width - 80, 110}, {0, -86})
         .FontSize(60)
         .Bold()
@@ -38,8 +38,8 @@ UiSpec Title(std::string text, float width) {
         .Wrap(false);
 }
 
-UiSpec Message(std::string name, std::string text, Vec2 size, float y, float fontSize) {
-    return UiSpec::Text(std::move(name), std::move(text))
+UiBlueprint Message(std::string name, std::string text, Vec2 size, float y, float fontSize) {
+    return UiBlueprint::Text(std::move(name), std::move(text))
         .Box({0.5f, 0.5f}, size, {0, y})
         .FontSize(fontSize)
         .TextColor(Ink)
@@ -57,9 +57,9 @@ void StyleButton(engine::UiButton& button, const std::string& art) {
     button.disabledTexture = InterfaceArt::Texture("button/gray");
 }
 
-UiSpec ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
+UiBlueprint ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
                     std::function<void()> onClick, Vec2 size) {
-    return UiSpec::Button(std::move(name), std::move(label))
+    return UiBlueprint::Button(std::move(name), std::move(label))
         .Box({anchorX, 0.0f}, size, {0, y + size.y * 0.5f})
         .With<engine::UiButton>([art](engine::UiButton& b) { StyleButton(b, art); })
         .FontSize(46)
@@ -68,8 +68,8 @@ UiSpec ActionButton(std::string name, std::string label, const std::string& art,
         .OnClick(std::move(onClick));
 }
 
-UiSpec Rule(std::string name, float y, float width) {
-    return UiSpec::Image(std::move(name)).Box({0.5f, 1.0f}, {width - 120, 4}, {0, -y}).Color(PaperShade);
+UiBlueprint Rule(std::string name, float y, float width) {
+    return UiBlueprint::Image(std::move(name)).Box({0.5f, 1.0f}, {width - 120, 4}, {0, -y}).Color(PaperShade);
 }
 
 } // namespace ShellLook

@@ -6,7 +6,7 @@
 
 #include "engine/Color.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 
 namespace ShellLook {
 
@@ -22,13 +22,13 @@ constexpr engine::Color BadgeRed{214, 69, 65, 255};
 constexpr engine::Color Later{150, 136, 116, 255};
 
 // The full-screen blocker of a message: takes every press; its dim follows the message's size.
-engine::UiSpec Blocker(std::string name);
+engine::UiBlueprint Blocker(std::string name);
 // A message box of `size` canvas units, centred: its shadow and paper face come first, `content` on top.
-engine::UiSpec MessageBox(Vec2 size);
+engine::UiBlueprint MessageBox(Vec2 size);
 // The title along the top of a box `width` wide.
-engine::UiSpec Title(std::string text, float width);
+engine::UiBlueprint Title(std::string text, float width);
 // A wrapped message text centred at `y` units from the box's centre.
-engine::UiSpec Message(std::string name, std::string text, Vec2 size, float y, float fontSize = 42.0f);
+engine::UiBlueprint Message(std::string name, std::string text, Vec2 size, float y, float fontSize = 42.0f);
 // Button art by role.
 inline const char* const Accept = "button/green";
 inline const char* const Danger = "button/red";
@@ -37,11 +37,11 @@ inline const char* const Plain = "button/default";
 
 // A button of the art (`Accept`, `Danger`, ...) with a white bold label; `anchorX` is its centre as a fraction
 // of the box's width, `y` units above the box's bottom.
-engine::UiSpec ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
+engine::UiBlueprint ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
                             std::function<void()> onClick, Vec2 size = {360, 132});
 // Gives a built button its art, pressed picture and disabled look.
 void StyleButton(engine::UiButton& button, const std::string& art);
 // A thin rule across the box at `y` units from its top.
-engine::UiSpec Rule(std::string name, float y, float width);
+engine::UiBlueprint Rule(std::string name, float y, float width);
 
 } // namespace ShellLook

@@ -1,27 +1,27 @@
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBlueprint.h"
 
 namespace engine {
 
-UiSpec UiSpec::Text(std::string name, std::string text) {
-    UiSpec spec(Kind::Text, std::move(name));
+UiBlueprint UiBlueprint::Text(std::string name, std::string text) {
+    UiBlueprint spec(Kind::Text, std::move(name));
     spec.With<UiText>([text = std::move(text)](UiText& t) { t.text = text; });
     return spec;
 }
 
-UiSpec UiSpec::Button(std::string name, std::string label) {
-    UiSpec spec(Kind::Button, std::move(name));
+UiBlueprint UiBlueprint::Button(std::string name, std::string label) {
+    UiBlueprint spec(Kind::Button, std::move(name));
     spec.hasLabel = !label.empty();
     spec.label = std::move(label);
     return spec;
 }
 
-UiSpec& UiSpec::Box(Vec2 anchor, Vec2 size, Vec2 offset) {
+UiBlueprint& UiBlueprint::Box(Vec2 anchor, Vec2 size, Vec2 offset) {
     return On<UiElement>([=](UiElement& e) { e.SetBox(anchor, size, offset); });
 }
-UiSpec& UiSpec::Fill(float margin) {
+UiBlueprint& UiBlueprint::Fill(float margin) {
     return On<UiElement>([=](UiElement& e) { e.Fill(margin); });
 }
-UiSpec& UiSpec::Anchors(Vec2 min, Vec2 max, Vec2 offsetMin, Vec2 offsetMax) {
+UiBlueprint& UiBlueprint::Anchors(Vec2 min, Vec2 max, Vec2 offsetMin, Vec2 offsetMax) {
     return On<UiElement>([=](UiElement& e) {
         e.anchorMin = min;
         e.anchorMax = max;
@@ -29,68 +29,68 @@ UiSpec& UiSpec::Anchors(Vec2 min, Vec2 max, Vec2 offsetMin, Vec2 offsetMax) {
         e.offsetMax = offsetMax;
     });
 }
-UiSpec& UiSpec::Pivot(Vec2 pivot) {
+UiBlueprint& UiBlueprint::Pivot(Vec2 pivot) {
     // Before the box: later Box calls place the rectangle about this pivot.
     setters.insert(setters.begin(), [=](SceneObject& o) {
         if (auto* e = o.GetComponent<UiElement>()) e->pivot = pivot;
     });
     return *this;
 }
-UiSpec& UiSpec::Scale(Vec2 scale) {
+UiBlueprint& UiBlueprint::Scale(Vec2 scale) {
     return On<UiElement>([=](UiElement& e) { e.localScale = scale; });
 }
-UiSpec& UiSpec::Rotation(float degrees) {
+UiBlueprint& UiBlueprint::Rotation(float degrees) {
     return On<UiElement>([=](UiElement& e) { e.rotation = degrees; });
 }
-UiSpec& UiSpec::Alpha(float alpha) {
+UiBlueprint& UiBlueprint::Alpha(float alpha) {
     return On<UiElement>([=](UiElement& e) { e.alpha = alpha; });
 }
-UiSpec& UiSpec::Sorting(int order) {
+UiBlueprint& UiBlueprint::Sorting(int order) {
     return On<UiElement>([=](UiElement& e) { e.sortingOrder = order; });
 }
-UiSpec& UiSpec::Raycast(bool on) {
+UiBlueprint& UiBlueprint::Raycast(bool on) {
     return On<UiElement>([=](UiElement& e) { e.raycastTarget = on; });
 }
-UiSpec& UiSpec::Interactable(bool on) {
+UiBlueprint& UiBlueprint::Interactable(bool on) {
     return On<UiElement>([=](UiElement& e) { e.interactable = on; });
 }
-UiSpec& UiSpec::Clip(bool on) {
+UiBlueprint& UiBlueprint::Clip(bool on) {
     return On<UiElement>([=](UiElement& e) { e.clipChildren = on; });
 }
-UiSpec& UiSpec::Active(bool on) {
+UiBlueprint& UiBlueprint::Active(bool on) {
     active = on;
     return *this;
 }
-UiSpec& UiSpec::Tag(std::string value) {
+UiBlueprint& UiBlueprint::Tag(std::string value) {
     tag = std::move(value);
     return *this;
 }
 
-UiSpec& UiSpec::Texture(TextureId texture) {
+UiBlueprint& UiBlueprint::Texture(TextureId texture) {
     return On<UiImage>([=](UiImage& i) { i.texture = texture; });
 }
-UiSpec& UiSpec::Source(Rect source) {
+UiBlueprint& UiBlueprint::Source(Rect source) {
     return On<UiImage>([=](UiImage& i) { i.source = source; });
 }
-UiSpec& UiSpec::Color(engine::Color color) {
+UiBlueprint& UiBlueprint::Color(engine::Color color) {
     if (kind == Kind::Text) return On<UiText>([=](UiText& t) { t.color = color; });
     return On<UiImage>([=](UiImage& i) { i.color = color; });
 }
-UiSpec& UiSpec::Slice(UiBorders borders, float pixelsPerUnit) {
+UiBlueprint& UiBlueprint::Slice(UiBorders borders, float pixelsPerUnit) {
     return On<UiImage>([=](UiImage& i) {
         i.slice = borders;
         i.pixelsPerUnit = pixelsPerUnit;
     });
 }
-UiSpec& UiSpec::PreserveAspect(bool on) {
+UiBlueprint& UiBlueprint::PreserveAspect(bool on) {
     return On<UiImage>([=](UiImage& i) { i.preserveAspect = on; });
 }
 
 namespace {
 template <class F>
-void ForText(UiSpec::Kind kind, std::vector<std::function<void(SceneObject&)>>& setters,
+void ForText(UiBlueprint::Kind kind, std::vector<std::function<void(SceneObject&)>>& setters,
              std::vector<std::function<void(UiText&)>>& labelSetters, F set) {
-    if (kind == UiSpec::Kind::Button) {
+    if (kind == UiBlueprint::Kind::Button) {
         labelSetters.push_back(set);
         return;
     }
@@ -100,30 +100,30 @@ void ForText(UiSpec::Kind kind, std::vector<std::function<void(SceneObject&)>>& 
 }
 } // namespace
 
-UiSpec& UiSpec::FontSize(float size) {
+UiBlueprint& UiBlueprint::FontSize(float size) {
     ForText(kind, setters, labelSetters, [=](UiText& t) { t.fontSize = size; });
     return *this;
 }
-UiSpec& UiSpec::Bold(bool on) {
+UiBlueprint& UiBlueprint::Bold(bool on) {
     ForText(kind, setters, labelSetters, [=](UiText& t) { t.bold = on; });
     return *this;
 }
-UiSpec& UiSpec::TextColor(engine::Color color) {
+UiBlueprint& UiBlueprint::TextColor(engine::Color color) {
     ForText(kind, setters, labelSetters, [=](UiText& t) { t.color = color; });
     return *this;
 }
-UiSpec& UiSpec::Align(TextAlign align, TextVerticalAlign vertical) {
+UiBlueprint& UiBlueprint::Align(TextAlign align, TextVerticalAlign vertical) {
     ForText(kind, setters, labelSetters, [=](UiText& t) {
         t.align = align;
         t.verticalAlign = vertical;
     });
     return *this;
 }
-UiSpec& UiSpec::Wrap(bool on) {
+UiBlueprint& UiBlueprint::Wrap(bool on) {
     ForText(kind, setters, labelSetters, [=](UiText& t) { t.wrap = on; });
     return *this;
 }
-UiSpec& UiSpec::BestFit(float minSize, float maxSize) {
+UiBlueprint& UiBlueprint::BestFit(float minSize, float maxSize) {
     ForText(kind, setters, labelSetters, [=](UiText& t) {
         t.bestFit = true;
         t.minFontSize = minSize;
@@ -132,21 +132,21 @@ UiSpec& UiSpec::BestFit(float minSize, float maxSize) {
     return *this;
 }
 
-UiSpec& UiSpec::OnClick(std::function<void()> handler) {
+UiBlueprint& UiBlueprint::OnClick(std::function<void()> handler) {
     return On<UiButton>([handler = std::move(handler)](UiButton& b) { b.Click.Add(&b, handler); });
 }
 
-UiSpec& UiSpec::Child(UiSpec child) {
+UiBlueprint& UiBlueprint::Child(UiBlueprint child) {
     children.push_back(std::move(child));
     return *this;
 }
 
-UiSpec& UiSpec::Children(std::vector<UiSpec> more) {
+UiBlueprint& UiBlueprint::Children(std::vector<UiBlueprint> more) {
     for (auto& c : more) children.push_back(std::move(c));
     return *this;
 }
 
-SceneObject& UiSpec::Build(Scene& scene, SceneObject* parent) const {
+SceneObject& UiBlueprint::Build(Scene& scene, SceneObject* parent) const {
     SceneObject& object = scene.CreateObject(name, tag, parent);
     switch (kind) {
     case Kind::Element: object.AddComponent<UiElement>(); break;
