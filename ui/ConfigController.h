@@ -9,34 +9,90 @@
 #include "engine/Component.h"
 
 // The fields of each record, one list per kind: the records, the table reader and Config follow them.
-#define SKERRY_BUTTON_COLORS(X)                                                                                        \
-    X(HeaderGreen)                                                                                                     \
-    X(HeaderRed)                                                                                                       \
-    X(HeaderGray) X(TextLightGreen) X(TextGreen) X(TextLightRed) X(TextRed) X(ButtonDefault) X(ButtonDisabled)         \
-        X(ButtonGreen) X(ButtonRed) X(ButtonResearchCompleted) X(ButtonResearchAvailable) X(ButtonResearchSelected)    \
-            X(ButtonResearchDisabled) X(ButtonBronze) X(ButtonSilver) X(ButtonGold)
-#define SKERRY_BUTTON_SPRITES(X)                                                                                       \
-    X(ButtonDefaultSprite) X(ButtonPressedSprite) X(ButtonWhiteSprite) X(ButtonWhitePressedSprite)
-#define SKERRY_PANEL_COLORS(X)                                                                                         \
-    X(TabSelected)                                                                                                     \
-    X(TabDeselected)                                                                                                   \
-    X(CommonItemColor) X(RareItemColor) X(VeryRareItemColor) X(LegendaryItemColor) X(LevelHigh) X(LevelMid)            \
-        X(LevelLow) X(ProgressBarColor)
-#define SKERRY_PANEL_SPRITES(X)                                                                                        \
-    X(PanelIndentedSprite)                                                                                             \
-    X(PanelBronzeSprite)                                                                                               \
-    X(PanelSilverSprite) X(PanelGoldSprite) X(TabDeselectedSprite) X(TabCenterSprite) X(TabRightSprite)                \
-        X(TabLeftSprite) X(PanelWhiteIndentedSprite) X(TabWhiteDeselectedSprite) X(TabWhiteCenterSprite)               \
-            X(TabWhiteRightSprite) X(TabWhiteLeftSprite) X(LineSprite) X(LineWhiteSprite)
-#define SKERRY_ICON_SPRITES(X)                                                                                         \
-    X(UnknownResearch)                                                                                                 \
-    X(Alert)                                                                                                           \
-    X(Unknown) X(UnknownClear) X(Add) X(Minus) X(Minimize) X(Close) X(Notification0) X(Notification1) X(Notification2) \
-        X(Notification3) X(Notification4) X(Notification5) X(Notification6) X(Notification7) X(Notification8)          \
-            X(Notification9) X(Notification9Plus)
-#define SKERRY_TEXT_COLORS(X)                                                                                          \
-    X(CommonItemColor) X(RareItemColor) X(VeryRareItemColor) X(LegendaryItemColor) X(NegativeGrossRevenue)
-#define SKERRY_CHEST_SPRITES(X) X(ChestWooden) X(ChestBronze) X(ChestSilver) X(ChestGold)
+// clang-format off
+#define SKERRY_BUTTON_COLORS(X) \
+    X(HeaderGreen) \
+    X(HeaderRed) \
+    X(HeaderGray) \
+    X(TextLightGreen) \
+    X(TextGreen) \
+    X(TextLightRed) \
+    X(TextRed) \
+    X(ButtonDefault) \
+    X(ButtonDisabled) \
+    X(ButtonGreen) \
+    X(ButtonRed) \
+    X(ButtonResearchCompleted) \
+    X(ButtonResearchAvailable) \
+    X(ButtonResearchSelected) \
+    X(ButtonResearchDisabled) \
+    X(ButtonBronze) \
+    X(ButtonSilver) \
+    X(ButtonGold)
+#define SKERRY_BUTTON_SPRITES(X) \
+    X(ButtonDefaultSprite) \
+    X(ButtonPressedSprite) \
+    X(ButtonWhiteSprite) \
+    X(ButtonWhitePressedSprite)
+#define SKERRY_PANEL_COLORS(X) \
+    X(TabSelected) \
+    X(TabDeselected) \
+    X(CommonItemColor) \
+    X(RareItemColor) \
+    X(VeryRareItemColor) \
+    X(LegendaryItemColor) \
+    X(LevelHigh) \
+    X(LevelMid) \
+    X(LevelLow) \
+    X(ProgressBarColor)
+#define SKERRY_PANEL_SPRITES(X) \
+    X(PanelIndentedSprite) \
+    X(PanelBronzeSprite) \
+    X(PanelSilverSprite) \
+    X(PanelGoldSprite) \
+    X(TabDeselectedSprite) \
+    X(TabCenterSprite) \
+    X(TabRightSprite) \
+    X(TabLeftSprite) \
+    X(PanelWhiteIndentedSprite) \
+    X(TabWhiteDeselectedSprite) \
+    X(TabWhiteCenterSprite) \
+    X(TabWhiteRightSprite) \
+    X(TabWhiteLeftSprite) \
+    X(LineSprite) \
+    X(LineWhiteSprite)
+#define SKERRY_ICON_SPRITES(X) \
+    X(UnknownResearch) \
+    X(Alert) \
+    X(Unknown) \
+    X(UnknownClear) \
+    X(Add) \
+    X(Minus) \
+    X(Minimize) \
+    X(Close) \
+    X(Notification0) \
+    X(Notification1) \
+    X(Notification2) \
+    X(Notification3) \
+    X(Notification4) \
+    X(Notification5) \
+    X(Notification6) \
+    X(Notification7) \
+    X(Notification8) \
+    X(Notification9) \
+    X(Notification9Plus)
+#define SKERRY_TEXT_COLORS(X) \
+    X(CommonItemColor) \
+    X(RareItemColor) \
+    X(VeryRareItemColor) \
+    X(LegendaryItemColor) \
+    X(NegativeGrossRevenue)
+#define SKERRY_CHEST_SPRITES(X) \
+    X(ChestWooden) \
+    X(ChestBronze) \
+    X(ChestSilver) \
+    X(ChestGold)
+// clang-format on
 
 #define SKERRY_COLOR_FIELD(name) engine::Color name;
 #define SKERRY_SPRITE_FIELD(name) std::string name;
