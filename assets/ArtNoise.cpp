@@ -17,7 +17,8 @@ int Wrap(int i, int n) { return ((i % n) + n) % n; }
 } // namespace
 
 float ArtNoise::Hash(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = Mix(static_cast<std::uint32_t>(x) * 0x9E3779B1U ^ Mix(static_cast<std::uint32_t>(y) + seed * 0x85EBCA77U));
+    std::uint32_t h =
+        Mix(static_cast<std::uint32_t>(x) * 0x9E3779B1U ^ Mix(static_cast<std::uint32_t>(y) + seed * 0x85EBCA77U));
     return static_cast<float>(h & 0xFFFFFFU) / static_cast<float>(0xFFFFFF);
 }
 

@@ -107,12 +107,14 @@ void ArtPainter::GableRoof(double u0, double v0, double u1, double v1, double h0
     if (alongU) {
         double vm = (v0 + v1) * 0.5;
         // gable end at u0 (lit), roof slope facing -v (shade) and the one facing +v (lit, mostly hidden)
-        Fill({Project(u0, v0, h0), Project(u0, v1, h0), Project(u0, vm, top)}, c.Shade(0.9f).Mix(Rgb{0.9f, 0.85f, 0.75f}, 0.3f));
+        Fill({Project(u0, v0, h0), Project(u0, v1, h0), Project(u0, vm, top)},
+             c.Shade(0.9f).Mix(Rgb{0.9f, 0.85f, 0.75f}, 0.3f));
         Fill({Project(u0, v0, h0), Project(u1, v0, h0), Project(u1, vm, top), Project(u0, vm, top)}, c.Shade(0.78f));
         Fill({Project(u0, v1, h0), Project(u0, vm, top), Project(u1, vm, top), Project(u1, v1, h0)}, c.Shade(1.05f));
     } else {
         double um = (u0 + u1) * 0.5;
-        Fill({Project(u0, v0, h0), Project(u1, v0, h0), Project(um, v0, top)}, c.Shade(0.7f).Mix(Rgb{0.9f, 0.85f, 0.75f}, 0.2f));
+        Fill({Project(u0, v0, h0), Project(u1, v0, h0), Project(um, v0, top)},
+             c.Shade(0.7f).Mix(Rgb{0.9f, 0.85f, 0.75f}, 0.2f));
         Fill({Project(u0, v0, h0), Project(u0, v1, h0), Project(um, v1, top), Project(um, v0, top)}, c.Shade(1.0f));
         Fill({Project(u1, v0, h0), Project(um, v0, top), Project(um, v1, top), Project(u1, v1, h0)}, c.Shade(0.72f));
     }

@@ -12,9 +12,9 @@ struct Rgb {
     float r = 1.0f;
     float g = 1.0f;
     float b = 1.0f;
-    Rgb Shade(float f) const;               // multiplies (f < 1 darkens)
-    Rgb Mix(Rgb other, float t) const;      // towards other by t
-    static Rgb Hex(unsigned value);         // 0xRRGGBB
+    Rgb Shade(float f) const;          // multiplies (f < 1 darkens)
+    Rgb Mix(Rgb other, float t) const; // towards other by t
+    static Rgb Hex(unsigned value);    // 0xRRGGBB
 };
 
 struct Pt {

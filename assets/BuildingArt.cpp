@@ -21,14 +21,16 @@ const Rgb Concrete = Rgb::Hex(0xc4c2bb);
 
 // A small plot of ground under a building, so each stands out from the terrain.
 void Plot(ArtPainter& p, Rgb c = Rgb::Hex(0xb9ae94)) {
-    p.Fill({p.Project(0.12, 0.12), p.Project(0.88, 0.12), p.Project(0.88, 0.88), p.Project(0.12, 0.88)}, c, 0.55, false);
+    p.Fill({p.Project(0.12, 0.12), p.Project(0.88, 0.12), p.Project(0.88, 0.88), p.Project(0.12, 0.88)}, c, 0.55,
+           false);
 }
 
 void Windows(ArtPainter& p, double u0, double v0, double u1, double h0, double h1, int count, Rgb glass) {
     // On the right-hand face (the v0 side), evenly spaced.
     for (int i = 0; i < count; ++i) {
         double a = u0 + (u1 - u0) * (i + 0.3) / count, b = u0 + (u1 - u0) * (i + 0.7) / count;
-        p.Fill({p.Project(a, v0, h0), p.Project(b, v0, h0), p.Project(b, v0, h1), p.Project(a, v0, h1)}, glass, 1.0, false);
+        p.Fill({p.Project(a, v0, h0), p.Project(b, v0, h0), p.Project(b, v0, h1), p.Project(a, v0, h1)}, glass, 1.0,
+               false);
     }
 }
 
@@ -105,15 +107,19 @@ void Planks(ArtPainter& p) {
     p.Box(0.28, 0.45, 0.78, 0.82, 0.0, 0.2, Wood.Shade(1.1f));
     p.GableRoof(0.26, 0.43, 0.8, 0.84, 0.2, 0.1, Dark.Shade(1.3f), true);
     // Stacked planks.
-    for (int i = 0; i < 3; ++i) p.Box(0.2, 0.16, 0.5, 0.3, 0.02 * i, 0.02 * i + 0.02, Rgb::Hex(0xe2bd83).Shade(1.0f - 0.05f * i));
+    for (int i = 0; i < 3; ++i)
+        p.Box(0.2, 0.16, 0.5, 0.3, 0.02 * i, 0.02 * i + 0.02, Rgb::Hex(0xe2bd83).Shade(1.0f - 0.05f * i));
     p.Cylinder(0.66, 0.28, 0.07, 0.0, 0.03, Metal);
 }
 
 void Quarry(ArtPainter& p) {
     // A stepped pit with cut blocks.
     Rgb rock = Rgb::Hex(0xa7a29a);
-    p.Fill({p.Project(0.15, 0.15), p.Project(0.85, 0.15), p.Project(0.85, 0.85), p.Project(0.15, 0.85)}, rock.Shade(0.75f), 1.0, true);
-    p.Fill({p.Project(0.28, 0.28, -0.05), p.Project(0.72, 0.28, -0.05), p.Project(0.72, 0.72, -0.05), p.Project(0.28, 0.72, -0.05)}, rock.Shade(0.55f), 1.0, true);
+    p.Fill({p.Project(0.15, 0.15), p.Project(0.85, 0.15), p.Project(0.85, 0.85), p.Project(0.15, 0.85)},
+           rock.Shade(0.75f), 1.0, true);
+    p.Fill({p.Project(0.28, 0.28, -0.05), p.Project(0.72, 0.28, -0.05), p.Project(0.72, 0.72, -0.05),
+            p.Project(0.28, 0.72, -0.05)},
+           rock.Shade(0.55f), 1.0, true);
     p.Box(0.2, 0.2, 0.34, 0.32, 0.0, 0.08, rock);
     p.Box(0.62, 0.66, 0.78, 0.8, 0.0, 0.1, rock.Shade(1.05f));
     p.Box(0.66, 0.22, 0.8, 0.34, 0.0, 0.06, rock.Shade(0.95f));
@@ -130,7 +136,9 @@ void Furnace(ArtPainter& p, Rgb body, Rgb glow, int chimneys) {
     Plot(p, Rgb::Hex(0x8c877e));
     p.Shadow(0.5, 0.55, 0.26, 0.2);
     p.Box(0.22, 0.3, 0.72, 0.8, 0.0, 0.22, body);
-    p.Fill({p.Project(0.4, 0.3, 0.03), p.Project(0.55, 0.3, 0.03), p.Project(0.55, 0.3, 0.12), p.Project(0.4, 0.3, 0.12)}, glow, 1.0, false);
+    p.Fill(
+        {p.Project(0.4, 0.3, 0.03), p.Project(0.55, 0.3, 0.03), p.Project(0.55, 0.3, 0.12), p.Project(0.4, 0.3, 0.12)},
+        glow, 1.0, false);
     p.GableRoof(0.2, 0.28, 0.74, 0.82, 0.22, 0.08, Dark, true);
     for (int i = 0; i < chimneys; ++i) {
         double u = 0.62 - i * 0.22;
@@ -142,13 +150,18 @@ void Furnace(ArtPainter& p, Rgb body, Rgb glow, int chimneys) {
 void Mine(ArtPainter& p, Rgb ore) {
     Rgb hill = Rgb::Hex(0x8a7a66);
     p.Shadow(0.55, 0.6, 0.3, 0.25);
-    p.Fill({p.Project(0.15, 0.3), p.Project(0.5, 0.15), p.Project(0.85, 0.5), p.Project(0.75, 0.85), p.Project(0.6, 0.65, 0.3)}, hill, 1.0, true);
-    p.Fill({p.Project(0.15, 0.3), p.Project(0.6, 0.65, 0.3), p.Project(0.75, 0.85), p.Project(0.25, 0.8)}, hill.Shade(1.15f), 1.0, true);
+    p.Fill({p.Project(0.15, 0.3), p.Project(0.5, 0.15), p.Project(0.85, 0.5), p.Project(0.75, 0.85),
+            p.Project(0.6, 0.65, 0.3)},
+           hill, 1.0, true);
+    p.Fill({p.Project(0.15, 0.3), p.Project(0.6, 0.65, 0.3), p.Project(0.75, 0.85), p.Project(0.25, 0.8)},
+           hill.Shade(1.15f), 1.0, true);
     // Timbered entrance on the lit side.
     p.Box(0.2, 0.45, 0.26, 0.5, 0.0, 0.14, Wood);
     p.Box(0.2, 0.62, 0.26, 0.67, 0.0, 0.14, Wood);
     p.Box(0.2, 0.44, 0.26, 0.68, 0.14, 0.17, Wood.Shade(0.9f));
-    p.Fill({p.Project(0.21, 0.5, 0.0), p.Project(0.21, 0.62, 0.0), p.Project(0.21, 0.62, 0.14), p.Project(0.21, 0.5, 0.14)}, Rgb::Hex(0x201a16), 1.0, false);
+    p.Fill({p.Project(0.21, 0.5, 0.0), p.Project(0.21, 0.62, 0.0), p.Project(0.21, 0.62, 0.14),
+            p.Project(0.21, 0.5, 0.14)},
+           Rgb::Hex(0x201a16), 1.0, false);
     // A cart of ore.
     p.Box(0.3, 0.2, 0.44, 0.3, 0.02, 0.08, Metal.Shade(0.8f));
     p.Ball(0.37, 0.25, 0.1, 0.03, ore);
@@ -159,7 +172,8 @@ void Steel(ArtPainter& p) {
     Plot(p, Rgb::Hex(0x8c877e));
     p.Shadow(0.5, 0.55, 0.28, 0.22);
     p.Box(0.18, 0.35, 0.62, 0.82, 0.0, 0.26, Rgb::Hex(0x6f7d8c));
-    for (int i = 0; i < 3; ++i) p.GableRoof(0.18 + i * 0.147, 0.35, 0.18 + (i + 1) * 0.147, 0.82, 0.26, 0.06, Metal, false);
+    for (int i = 0; i < 3; ++i)
+        p.GableRoof(0.18 + i * 0.147, 0.35, 0.18 + (i + 1) * 0.147, 0.82, 0.26, 0.06, Metal, false);
     p.Cylinder(0.76, 0.62, 0.06, 0.0, 0.6, Rgb::Hex(0xb05a3c));
     Smoke(p, 0.76, 0.62, 0.6);
     p.Cylinder(0.72, 0.28, 0.1, 0.0, 0.18, Metal.Shade(0.9f));
@@ -277,8 +291,12 @@ void Microchip(ArtPainter& p) {
     p.Box(0.2, 0.22, 0.8, 0.78, 0.0, 0.18, Rgb::Hex(0xf2f4f6));
     // Glass band and a blue glass tower.
     Rgb glass = Rgb::Hex(0x3f8fd1);
-    p.Fill({p.Project(0.2, 0.22, 0.07), p.Project(0.8, 0.22, 0.07), p.Project(0.8, 0.22, 0.13), p.Project(0.2, 0.22, 0.13)}, glass, 1.0, false);
-    p.Fill({p.Project(0.2, 0.22, 0.07), p.Project(0.2, 0.78, 0.07), p.Project(0.2, 0.78, 0.13), p.Project(0.2, 0.22, 0.13)}, glass.Shade(1.25f), 1.0, false);
+    p.Fill({p.Project(0.2, 0.22, 0.07), p.Project(0.8, 0.22, 0.07), p.Project(0.8, 0.22, 0.13),
+            p.Project(0.2, 0.22, 0.13)},
+           glass, 1.0, false);
+    p.Fill({p.Project(0.2, 0.22, 0.07), p.Project(0.2, 0.78, 0.07), p.Project(0.2, 0.78, 0.13),
+            p.Project(0.2, 0.22, 0.13)},
+           glass.Shade(1.25f), 1.0, false);
     p.Box(0.4, 0.42, 0.66, 0.68, 0.18, 0.5, glass);
     for (int i = 1; i < 5; ++i) {
         double h = 0.18 + i * 0.064;
@@ -320,7 +338,9 @@ void LaunchPad(ArtPainter& p) {
     p.Cone(0.42, 0.44, 0.05, 0.04, 0.18, Rgb::Hex(0xc9483a));
     p.Cone(0.58, 0.58, 0.05, 0.04, 0.18, Rgb::Hex(0xc9483a));
     p.Cylinder(0.5, 0.5, 0.075, 0.06, 0.78, body);
-    p.Fill({p.Project(0.45, 0.5, 0.45), p.Project(0.5, 0.45, 0.45), p.Project(0.5, 0.45, 0.5), p.Project(0.45, 0.5, 0.5)}, Rgb::Hex(0x3f8fd1), 1.0, false);
+    p.Fill(
+        {p.Project(0.45, 0.5, 0.45), p.Project(0.5, 0.45, 0.45), p.Project(0.5, 0.45, 0.5), p.Project(0.45, 0.5, 0.5)},
+        Rgb::Hex(0x3f8fd1), 1.0, false);
     p.Cone(0.5, 0.5, 0.076, 0.78, 1.02, Rgb::Hex(0xc9483a));
 }
 
@@ -374,10 +394,10 @@ const std::map<std::string, Drawer>& Drawers() {
 
 const std::vector<std::string>& BuildingArt::Types() {
     // The building table's types (the drawers also answer to the products' names: "lumber", "steel" ...).
-    static const std::vector<std::string> types{
-        "farm",       "lumber camp", "city",          "sawmill",          "quarry",      "cement",
-        "concrete plant", "coal mine", "ironworks",   "steelworks",       "oil rig",     "plastics factory",
-        "copper mine", "gold",        "chip factory", "launch pad"};
+    static const std::vector<std::string> types{"farm",        "lumber camp", "city",           "sawmill",
+                                                "quarry",      "cement",      "concrete plant", "coal mine",
+                                                "ironworks",   "steelworks",  "oil rig",        "plastics factory",
+                                                "copper mine", "gold",        "chip factory",   "launch pad"};
     return types;
 }
 
@@ -422,13 +442,13 @@ std::vector<ArtImage> BuildingArt::SelectPieces() {
     Rgb gold = Rgb::Hex(0xffd24a);
     // Which cell corners each piece joins, as (u, v) pairs in cell space; glowing strokes.
     const std::vector<std::vector<std::pair<double, double>>> strokes{
-        {},                                     // floor: a translucent fill instead
-        {{1, 0.15}, {1, 1}, {0.15, 1}},         // north: around the top corner
-        {{0, 1}, {1, 1}, {1, 0}},               // northeast: the back half (two upper edges)
-        {{0.15, 0}, {1, 0}, {1, 0.85}},         // east: around the right corner
-        {{0.85, 0}, {0, 0}, {0, 0.85}},         // south: around the bottom corner
-        {{0, 1}, {0, 0}, {1, 0}},               // southwest: the front half (two lower edges)
-        {{0, 0.15}, {0, 1}, {0.85, 1}},         // west: around the left corner
+        {},                             // floor: a translucent fill instead
+        {{1, 0.15}, {1, 1}, {0.15, 1}}, // north: around the top corner
+        {{0, 1}, {1, 1}, {1, 0}},       // northeast: the back half (two upper edges)
+        {{0.15, 0}, {1, 0}, {1, 0.85}}, // east: around the right corner
+        {{0.85, 0}, {0, 0}, {0, 0.85}}, // south: around the bottom corner
+        {{0, 1}, {0, 0}, {1, 0}},       // southwest: the front half (two lower edges)
+        {{0, 0.15}, {0, 1}, {0.85, 1}}, // west: around the left corner
     };
     for (std::size_t i = 0; i < names.size(); ++i) {
         ArtPainter p = ArtPainter::ForSprite();

@@ -17,8 +17,8 @@ public:
 
     Vec2 OutputSize() const override { return {static_cast<float>(width), static_cast<float>(height)}; }
     void BeginFrame(engine::Color clear) override;
-    void DrawTexture(engine::TextureId texture, const engine::Rect& source, const engine::Rect& destination, float angle,
-                     engine::Color tint, bool flipX = false) override;
+    void DrawTexture(engine::TextureId texture, const engine::Rect& source, const engine::Rect& destination,
+                     float angle, engine::Color tint, bool flipX = false) override;
     void FillRect(const engine::Rect& destination, engine::Color color) override;
     void DrawText(std::string_view text, Vec2 anchor, float pixelSize, engine::Color color, engine::TextAlign align,
                   bool bold) override;

@@ -95,7 +95,11 @@ void Peak(ArtPainter& p, double cu, double cv, double radius, double height, std
         double e1u = b.u - a.u, e1v = b.v - a.v, e1h = 0;
         double e2u = apex.u - a.u, e2v = apex.v - a.v, e2h = apex.h;
         double nx = e1v * e2h - e1h * e2v, ny = e1h * e2u - e1u * e2h, nz = e1u * e2v - e1v * e2u;
-        if (nz < 0) { nx = -nx; ny = -ny; nz = -nz; }
+        if (nz < 0) {
+            nx = -nx;
+            ny = -ny;
+            nz = -nz;
+        }
         Rgb face = FaceShade(rock, nx, ny, nz);
         p.Fill({p.Project(a.u, a.v, 0), p.Project(b.u, b.v, 0), p.Project(apex.u, apex.v, apex.h)}, face);
         // Snow on the upper part, its lower edge jagged.

@@ -10,7 +10,7 @@
 #include "engine/MixerCore.h"
 
 class Audio {
-  public:
+public:
     static engine::MixerGroup MasterChannel() { return engine::MixerGroup::Master; }
     static engine::MixerGroup EffectsChannel() { return engine::MixerGroup::Effects; }
     static engine::MixerGroup MusicChannel() { return engine::MixerGroup::Music; }

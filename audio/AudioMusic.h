@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 
 class AudioMusic : public engine::Component {
-  public:
+public:
     static constexpr std::size_t PossibleNextTracksCapacity = 10;
 
     Music tutorialMusic;
@@ -38,7 +38,7 @@ class AudioMusic : public engine::Component {
     // Raised with the track's name each time one is asked for ("tutorial", "victory", "ambient").
     static inline Event<const std::string&> Played;
 
-  private:
+private:
     void PlayAmbient();
     static inline AudioMusic* instance = nullptr;
 };

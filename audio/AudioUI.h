@@ -7,9 +7,9 @@
 #include "engine/Component.h"
 
 class AudioUI : public engine::Component {
-  public:
-    SoundEffect buttonDown, panelUp, panelDown, select, deselect, explore, chestOpen, notification,
-        objectiveComplete, item, map;
+public:
+    SoundEffect buttonDown, panelUp, panelDown, select, deselect, explore, chestOpen, notification, objectiveComplete,
+        item, map;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -29,7 +29,7 @@ class AudioUI : public engine::Component {
     // Raised with the field's name each time one is asked for (with or without a scene to play it).
     static inline Event<const std::string&> Played;
 
-  private:
+private:
     static void Play(SoundEffect AudioUI::*field, const char* name);
     static inline AudioUI* instance = nullptr;
 };

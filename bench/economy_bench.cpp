@@ -26,9 +26,10 @@ void MidGame(bool withDepletions) {
     BuildingsData::LoadFromFile(DesignerData::File("buildings.json"));
     ResourcePool::ClearAll();
     const std::vector<std::pair<std::string, int>> standing{
-        {"farm", 3}, {"city", 2}, {"lumber camp", 1}, {"sawmill", 4}, {"quarry", 1}, {"cement", 4},
-        {"concrete plant", 2}, {"coal mine", 1}, {"ironworks", 1}, {"steelworks", 4}, {"oil rig", 1},
-        {"plastics factory", 4}, {"copper mine", 1}, {"gold", 1}, {"chip factory", 3}};
+        {"farm", 3},        {"city", 2},       {"lumber camp", 1},    {"sawmill", 4},
+        {"quarry", 1},      {"cement", 4},     {"concrete plant", 2}, {"coal mine", 1},
+        {"ironworks", 1},   {"steelworks", 4}, {"oil rig", 1},        {"plastics factory", 4},
+        {"copper mine", 1}, {"gold", 1},       {"chip factory", 3}};
     const double scale = withDepletions ? 1.0 : 1e9;
     for (const Resource& r : ResourcesData::ResourceListOriginal()) ResourcePool::AddAsset(Stock(r.Type, 1000 * scale));
     // lumber −2/s from 1000 (500 s), stone −1.2/s from 1500, iron −0.3/s from 600, oil −0.4/s from 1000
@@ -84,9 +85,9 @@ void BM_IdleAdvance(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["evaluations"] = static_cast<double>(evaluations);
-    state.counters["per_evaluation_us"] = benchmark::Counter(
-        static_cast<double>(evaluations) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                                       benchmark::Counter::kInvert);
+    state.counters["per_evaluation_us"] =
+        benchmark::Counter(static_cast<double>(evaluations) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     ResourcePool::ClearAll();
 }
 BENCHMARK(BM_IdleAdvance)->Arg(1)->Arg(8)->Arg(80)->Unit(benchmark::kMicrosecond);

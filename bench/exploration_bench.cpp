@@ -31,8 +31,7 @@ std::vector<GridPos> StartBlock() {
     const GridPos s = World::StartPosition();
     std::vector<GridPos> block;
     for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            block.push_back(GridPos{s.x + dx, s.y + dy, 0});
+        for (int dy = -1; dy <= 1; ++dy) block.push_back(GridPos{s.x + dx, s.y + dy, 0});
     return block;
 }
 
@@ -54,8 +53,7 @@ std::vector<GridPos> OutwardRun() {
 }
 
 void ExploreAll(const std::vector<GridPos>& positions) {
-    for (const GridPos& p : positions)
-        Exploration::ForceExplore(p);
+    for (const GridPos& p : positions) Exploration::ForceExplore(p);
 }
 
 void BM_ExploreStartBlock(benchmark::State& state) {

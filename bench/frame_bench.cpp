@@ -25,7 +25,7 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 
 // A first-time player's game scene in a scratch data folder, run until its first frame has passed.
 class GameSceneFixture {
-  public:
+public:
     GameSceneFixture() {
         Log::DoDevLog = false;
         Log::DoUILog = false;
@@ -42,8 +42,7 @@ class GameSceneFixture {
         Scenes::RegisterGame();
         engine::headless::HeadlessLoop loop(FrameSeconds, &renderer);
         engine::SceneLoader::LoadNow(Scenes::LoadingSceneIndex);
-        for (int frame = 0; frame < 600 && !SceneController::SceneInitialized(); ++frame)
-            loop.Step();
+        for (int frame = 0; frame < 600 && !SceneController::SceneInitialized(); ++frame) loop.Step();
         loop.Run(30);
     }
     ~GameSceneFixture() {
@@ -78,8 +77,7 @@ BENCHMARK(DrawGameFrame)->Unit(benchmark::kMicrosecond);
 void HeadlessGameFrame(benchmark::State& state) {
     GameSceneFixture& game = Game();
     engine::headless::HeadlessLoop loop(FrameSeconds, state.range(0) ? nullptr : &game.renderer);
-    for (auto _ : state)
-        loop.Step();
+    for (auto _ : state) loop.Step();
 }
 BENCHMARK(HeadlessGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -55,7 +55,8 @@ void BuildWorld(std::uint32_t seed, bool reveal) {
     engine::SceneLoader::LoadNow(0);
     World::Generate(seed);
     if (reveal)
-        for (const auto& tile : std::vector<std::shared_ptr<MapTile>>(Map::Tiles())) Exploration::ForceExplore(tile->Position());
+        for (const auto& tile : std::vector<std::shared_ptr<MapTile>>(Map::Tiles()))
+            Exploration::ForceExplore(tile->Position());
     Map::RenderFinalWorld();
 }
 

@@ -28,8 +28,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     // The first key after `time`; the segment runs from the key before it.
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;
     const float span = k1.time - k0.time;

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <type_traits>
 
-template <class To, class From> To BitCast(const From& from) {
+template <class To, class From>
+To BitCast(const From& from) {
     static_assert(sizeof(To) == sizeof(From), "BitCast needs types of the same size");
     static_assert(std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>);
     To to;

@@ -9,10 +9,6 @@ GameInterface& GameInterface::Current() {
     return installed ? *installed : nothingShown;
 }
 
-void GameInterface::Install(GameInterface* gameInterface) {
-    installed = gameInterface;
-}
+void GameInterface::Install(GameInterface* gameInterface) { installed = gameInterface; }
 
-bool GameInterface::Installed() {
-    return installed != nullptr;
-}
+bool GameInterface::Installed() { return installed != nullptr; }

@@ -16,7 +16,7 @@ class StockPile;
 struct Reward;
 
 class GameInterface {
-  public:
+public:
     virtual ~GameInterface() = default;
 
     // Each opens its message and returns it (for the caller's actions), or none when nothing was shown.
@@ -25,9 +25,7 @@ class GameInterface {
     virtual Prompt* ShowBonus(const ItemData&) { return nullptr; }
     virtual Prompt* ShowNewBuilding(const std::string& /*buildingType*/) { return nullptr; }
     virtual Prompt* ShowWinning() { return nullptr; }
-    virtual Prompt* ShowWelcome(engine::TimeSpan /*idleTime*/, const StockPile& /*income*/) {
-        return nullptr;
-    }
+    virtual Prompt* ShowWelcome(engine::TimeSpan /*idleTime*/, const StockPile& /*income*/) { return nullptr; }
 
     // Shows a chest of the level opening on its reward (already paid); `accepted` runs when the player
     // accepts it.

@@ -73,8 +73,8 @@ TickSubscription::~TickSubscription() { Unsubscribe(); }
 void TickSubscription::Subscribe(Corvex::Ticker& target, std::function<void()> onTick) {
     if (ticker && ticker != &target) Unsubscribe();
     ticker = &target;
-    target.TickEvent.Add(alive.get(), [weak = std::weak_ptr<int>(alive), onTick = std::move(onTick)](
-                                          Corvex::Ticker*, const Corvex::TickEventArgs&) {
+    target.TickEvent.Add(alive.get(), [weak = std::weak_ptr<int>(alive),
+                                       onTick = std::move(onTick)](Corvex::Ticker*, const Corvex::TickEventArgs&) {
         if (weak.lock()) onTick();
     });
 }
@@ -131,9 +131,8 @@ Vector3Lerp::Vector3Lerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subje
     if (startImmediately) Start();
 }
 
-Vector3Lerp::Vector3Lerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, Vec3 position,
-                         Vec3 bezierMidPoint, float duration, bool startImmediately, bool local,
-                         std::optional<AnimationCurve> curve)
+Vector3Lerp::Vector3Lerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, Vec3 position, Vec3 bezierMidPoint,
+                         float duration, bool startImmediately, bool local, std::optional<AnimationCurve> curve)
     : subject(std::move(subject)), endPosition(position), duration(duration), curve(std::move(curve)), local(local),
       ticker(ticker) {
     bezier.emplace(this->subject->Position(false), bezierMidPoint, position);
@@ -177,15 +176,13 @@ QuaternionLerp::QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject>
     : subject(std::move(subject)), rotationType(type), duration(duration), curve(std::move(curve)),
       localRotate(localRotation), ticker(ticker) {}
 
-QuaternionLerp::QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, Quat rotation,
-                               float duration, bool startImmediately, bool localRotation)
+QuaternionLerp::QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, Quat rotation, float duration,
+                               bool startImmediately, bool localRotation)
     : QuaternionLerp(ticker, std::move(subject), rotation, duration, startImmediately, std::nullopt, localRotation) {}
 
-QuaternionLerp::QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, Quat rotation,
-                               float duration, bool startImmediately, std::optional<AnimationCurve> curve,
-                               bool localRotation)
-    : QuaternionLerp(ticker, std::move(subject), RotationType::Quaternion, duration, std::move(curve),
-                     localRotation) {
+QuaternionLerp::QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, Quat rotation, float duration,
+                               bool startImmediately, std::optional<AnimationCurve> curve, bool localRotation)
+    : QuaternionLerp(ticker, std::move(subject), RotationType::Quaternion, duration, std::move(curve), localRotation) {
     endRotation = rotation;
     if (startImmediately) Start();
 }
@@ -202,8 +199,7 @@ QuaternionLerp::QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject>
 QuaternionLerp::QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject,
                                std::shared_ptr<ISubject> target, float duration, bool startImmediately,
                                std::optional<AnimationCurve> curve, bool localRotation)
-    : QuaternionLerp(ticker, std::move(subject), RotationType::Transform, duration, std::move(curve),
-                     localRotation) {
+    : QuaternionLerp(ticker, std::move(subject), RotationType::Transform, duration, std::move(curve), localRotation) {
     targetRotation = std::move(target);
     if (startImmediately) Start();
 }
@@ -213,8 +209,7 @@ void QuaternionLerp::Start(CallbackFunction newCallback) {
     active = true;
     complete = false;
     startRotation = subject->Rotation(localRotate);
-    if (rotationType == RotationType::Transform && targetRotation)
-        endRotation = targetRotation->Rotation(localRotate);
+    if (rotationType == RotationType::Transform && targetRotation) endRotation = targetRotation->Rotation(localRotate);
     callback = std::move(newCallback);
     timer = std::make_unique<Corvex::Timer>(subject->Name() + " Quaternion Lerp", duration, true, true);
     subscription.Subscribe(ticker ? *ticker : Corvex::Timer::GameTicker(), [this] { OnTick(); });

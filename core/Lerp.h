@@ -167,8 +167,8 @@ public:
     QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, Quat rotation, float duration,
                    bool startImmediately, std::optional<AnimationCurve> curve, bool localRotation);
     // By `degrees` about one Euler axis, the other two angles of the start rotation kept.
-    QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, Axis axis, float degrees,
-                   float duration, bool startImmediately, std::optional<AnimationCurve> curve, bool localRotation);
+    QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, Axis axis, float degrees, float duration,
+                   bool startImmediately, std::optional<AnimationCurve> curve, bool localRotation);
     // To the rotation another subject has when the run starts.
     QuaternionLerp(Corvex::Ticker* ticker, std::shared_ptr<ISubject> subject, std::shared_ptr<ISubject> target,
                    float duration, bool startImmediately, std::optional<AnimationCurve> curve, bool localRotation);

@@ -57,7 +57,8 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     auto& looperObject = scene.CreateObject("Looper", "", &panelObject);
     auto& looper = looperObject.AddComponent<engine::UiImage>();
-    looper.texture = panel_LoadingController::CreateLooperTexture(static_cast<int>(192 * engine::UiCanvas::Scale() + 0.5f));
+    looper.texture =
+        panel_LoadingController::CreateLooperTexture(static_cast<int>(192 * engine::UiCanvas::Scale() + 0.5f));
     looper.SetBox({0.5f, 0.5f}, {192, 192}, {0, 60});
     looper.color = {120, 200, 230, 255};
 
@@ -69,8 +70,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     panel.messageText = &message;
     panel.Hide(); // until a wait has lasted long enough to be seen
 
-    auto& cancel = AddButton(scene, &canvas, "CancelButton", "Cancel", {0.5f, 0.25f}, {440, 144}, {},
-                             {200, 90, 70, 255});
+    auto& cancel =
+        AddButton(scene, &canvas, "CancelButton", "Cancel", {0.5f, 0.25f}, {440, 144}, {}, {200, 90, 70, 255});
     cancel.Object().SetActive(false);
 
     // The cancel message: a dimmed screen with a box, a text and the two choices.
@@ -91,10 +92,10 @@ void BuildLoadingScene(engine::Scene& scene) {
     text.offsetMin = {40, 0};
     text.offsetMax = {-40, -40};
     text.color = {30, 40, 50, 255};
-    auto& continueButton = AddButton(scene, &box, "ContinueButton", "Continue", {0.27f, 0.2f}, {360, 128}, {},
-                                     {70, 150, 90, 255});
-    auto& tryAgainButton = AddButton(scene, &box, "TryAgainButton", "Try again", {0.73f, 0.2f}, {360, 128}, {},
-                                     {70, 110, 170, 255});
+    auto& continueButton =
+        AddButton(scene, &box, "ContinueButton", "Continue", {0.27f, 0.2f}, {360, 128}, {}, {70, 150, 90, 255});
+    auto& tryAgainButton =
+        AddButton(scene, &box, "TryAgainButton", "Try again", {0.73f, 0.2f}, {360, 128}, {}, {70, 110, 170, 255});
     notification.panel = &dim;
     notification.continueButton = &continueButton;
     notification.tryAgainButton = &tryAgainButton;

@@ -5,7 +5,7 @@
 #include <functional>
 
 class Prompt {
-  public:
+public:
     virtual ~Prompt() = default;
 
     std::function<void()> OnAccept;
@@ -15,6 +15,6 @@ class Prompt {
     // Open or opening.
     bool Active() const { return active; }
 
-  protected:
+protected:
     bool active = false;
 };

@@ -10,7 +10,7 @@
 #include "persistence/Game.h"
 
 class SceneController : public engine::Component {
-  public:
+public:
     using StateMachineType = Corvex::StateMachine::StateMachine<Corvex::StateMachine::IState>;
 
     // The registered controller, else the one on the object tagged "GameController".

@@ -14,8 +14,8 @@ float Clamp01(float p) {
 } // namespace
 
 ValueAnimator::ValueAnimator(Corvex::Ticker* ticker, Updater updater, float start, float end, float duration)
-    : Timer("VALUE ANIM", duration, true, false), startValue(start), endValue(end),
-      updateFunction(std::move(updater)), trueStart(start), trueEnd(end) {
+    : Timer("VALUE ANIM", duration, true, false), startValue(start), endValue(end), updateFunction(std::move(updater)),
+      trueStart(start), trueEnd(end) {
     SetTicker(ticker);
 }
 
@@ -60,7 +60,7 @@ void ValueAnimator::ProcessAnimationCurve() {
     }
     if (d == 0.0f) {
         Log::Print("(ValueAnimator.ProcessAnimationCurve) Curve has the same start and end values! End value "
-                        "will be used as a range!");
+                   "will be used as a range!");
         trueStart = startValue - a * endValue;
         trueEnd = startValue + (1.0f - b) * endValue;
         return;

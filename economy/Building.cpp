@@ -66,8 +66,8 @@ void Building::CalculateNextUpgrade() {
         nextUpgradeAddProcesses[i] = data->ResourceProcesses[i] * static_cast<double>(p);
     for (std::size_t i = 0; i < data->ResourceCost.size() && i < nextUpgradeCosts.size(); ++i) {
         const Stock& cost = data->ResourceCost[i];
-        nextUpgradeCosts[i] = data->IsUpgradeExcluded(cost.resource) ? Stock(cost.resource, 0.0)
-                                                                      : cost * static_cast<double>(c);
+        nextUpgradeCosts[i] =
+            data->IsUpgradeExcluded(cost.resource) ? Stock(cost.resource, 0.0) : cost * static_cast<double>(c);
     }
 }
 

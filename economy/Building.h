@@ -26,17 +26,17 @@ public:
         std::string Name;
         std::string Type;
         std::string Description;
-        std::vector<Stock> ResourceProcesses;  // the first entry is the building's product
+        std::vector<Stock> ResourceProcesses; // the first entry is the building's product
         std::vector<Stock> ResourceCost;
         bool HasUpgrades = true;
         float FirstUpgradePercent = 0.02f;
         float UpgradeFactor = 2.0f;
         float CostExponentialFactor = 1.0f;
         std::vector<std::string> UpgradeExcluded{"workers"};
-        std::string Tile;  // art-asset names, resolved by the presenter
+        std::string Tile; // art-asset names, resolved by the presenter
         std::string Icon;
         std::vector<std::string> canBuildOnType;
-        std::vector<std::string> mustBuildOnFeature;  // "" stands for a tile without a feature
+        std::vector<std::string> mustBuildOnFeature; // "" stands for a tile without a feature
         std::vector<std::string> prerequisites;
         std::vector<std::string> soundEffects;
         bool smokeEffect = false;

@@ -107,9 +107,8 @@ bool Buildings::CanBuildOn(const std::string& buildingType, GridPos position) {
 }
 
 void Buildings::Save(std::ostream& stream) {
-    Serializer::SerializeCollection(stream, Registry(), [](std::ostream& s, const std::shared_ptr<Building>& b) {
-        Building::Save(s, b.get());
-    });
+    Serializer::SerializeCollection(
+        stream, Registry(), [](std::ostream& s, const std::shared_ptr<Building>& b) { Building::Save(s, b.get()); });
 }
 
 void Buildings::Load(std::istream& stream) {

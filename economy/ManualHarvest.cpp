@@ -34,6 +34,6 @@ void ManualHarvest::Harvest(MapTile* mapTile) {
     HarvestEvent.Raise(mapTile->Position(), reward);
     const auto& sounds = entry->sounds;
     if (!sounds.empty())
-        Audio::PlayEffect(sounds[static_cast<std::size_t>(
-            engine::RandomSource::Range(0, static_cast<int>(sounds.size())))]);
+        Audio::PlayEffect(
+            sounds[static_cast<std::size_t>(engine::RandomSource::Range(0, static_cast<int>(sounds.size())))]);
 }

@@ -7,7 +7,7 @@
 class MapTile;
 
 class ManualHarvest {
-  public:
+public:
     static inline Event<GridPos, const Stock&> HarvestEvent;
 
     // Explored, on the map, and its deciding type (building, else feature, else terrain) is harvestable.

@@ -22,8 +22,7 @@ Table& TheTable() {
     return table;
 }
 
-std::map<std::string, HarvestData> ReadList(const nlohmann::json& root, const char* key,
-                                            const std::string& source) {
+std::map<std::string, HarvestData> ReadList(const nlohmann::json& root, const char* key, const std::string& source) {
     using TableReader::Fail;
     std::map<std::string, HarvestData> byType;
     if (!root.contains(key)) return byType;
@@ -83,8 +82,7 @@ const std::map<std::string, HarvestData>& ManualHarvestData::BuildingsByType() {
 }
 
 const HarvestData* ManualHarvestData::DecidingEntry(const MapTile& tile) {
-    auto find = [](const std::map<std::string, HarvestData>& byType,
-                   const std::string& type) -> const HarvestData* {
+    auto find = [](const std::map<std::string, HarvestData>& byType, const std::string& type) -> const HarvestData* {
         auto it = byType.find(type);
         return it == byType.end() ? nullptr : &it->second;
     };

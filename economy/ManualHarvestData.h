@@ -18,7 +18,7 @@ struct HarvestData {
 };
 
 class ManualHarvestData {
-  public:
+public:
     // Builds the three maps once (from data/harvest.json unless a table was given).
     static void Init();
     static const std::map<std::string, HarvestData>& TilesByType();

@@ -25,11 +25,10 @@ void Fill(std::vector<NaturalFeature> features, const std::string& file) {
     Table next;
     for (std::size_t i = 0; i < features.size(); ++i) {
         auto feature = std::make_shared<const NaturalFeature>(std::move(features[i]));
-        if (feature->type.empty())
-            throw std::runtime_error(fmt::format("{}: feature {}: the type is empty", file, i));
+        if (feature->type.empty()) throw std::runtime_error(fmt::format("{}: feature {}: the type is empty", file, i));
         if (!next.byType.emplace(feature->type, feature).second)
-            throw std::runtime_error(fmt::format("{}: feature {} (\"{}\"): the type is defined twice", file, i,
-                                                 feature->type));
+            throw std::runtime_error(
+                fmt::format("{}: feature {} (\"{}\"): the type is defined twice", file, i, feature->type));
         next.list.push_back(std::move(feature));
     }
     next.loaded = true;

@@ -28,12 +28,12 @@ std::string Print(T value, const std::string& format, bool forceDigits) {
 
 const char* Suffix(int divisions) {
     switch (divisions) {
-        case 1: return "K";
-        case 2: return "M";
-        case 3: return "B";
-        case 4: return "T";
-        case 5: return "Q";
-        default: return "";
+    case 1: return "K";
+    case 2: return "M";
+    case 3: return "B";
+    case 4: return "T";
+    case 5: return "Q";
+    default: return "";
     }
 }
 

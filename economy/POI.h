@@ -5,5 +5,5 @@ enum class POI : int {
     None = 0,
     ResourceDepletion = 1,
     ModifierExpiration = 2,
-    BuildingComplete = 3,  // declared; never scheduled
+    BuildingComplete = 3, // declared; never scheduled
 };

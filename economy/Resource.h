@@ -9,7 +9,7 @@ class Resource {
 public:
     std::string DisplayName;
     std::string Type;
-    std::string Sprite;  // icon name, drawn by the interface
+    std::string Sprite; // icon name, drawn by the interface
     std::vector<Stock> Components;
     float Value = 0.0f;
 

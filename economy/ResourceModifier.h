@@ -9,12 +9,12 @@
 class ResourceModifier {
 public:
     std::string name;
-    std::string type;  // the item type that grants the bonus
+    std::string type; // the item type that grants the bonus
     bool perpetual = false;
     float remainingTime = 0.0f;
-    float revenueBonus = 1.0f;     // fraction of the base revenue added (1 = +100 %)
-    float efficiencyBonus = 0.5f;  // fraction by which the affected component amounts shrink
-    std::vector<std::string> efficiencyWhiteList;  // affected component types; empty = all
+    float revenueBonus = 1.0f;                    // fraction of the base revenue added (1 = +100 %)
+    float efficiencyBonus = 0.5f;                 // fraction by which the affected component amounts shrink
+    std::vector<std::string> efficiencyWhiteList; // affected component types; empty = all
 
     ResourceModifier() = default;
     ResourceModifier(const ResourceModifier& original) = default;

@@ -8,9 +8,8 @@
 #include "persistence/Serializer.h"
 
 bool ResourceModifier::AffectsComponent(const std::string& componentType) const {
-    return efficiencyWhiteList.empty() ||
-           std::find(efficiencyWhiteList.begin(), efficiencyWhiteList.end(), componentType) !=
-               efficiencyWhiteList.end();
+    return efficiencyWhiteList.empty() || std::find(efficiencyWhiteList.begin(), efficiencyWhiteList.end(),
+                                                    componentType) != efficiencyWhiteList.end();
 }
 
 ResourceModifiers::ResourceModifiers() { Init(); }
@@ -107,7 +106,8 @@ void ResourceModifiers::RemoveResourceComponentExpenses(const std::string& type)
     if (!copy) return;
     const double revenue = ModRevenuesCapacity[type].amount;
     for (const Stock& c : copy->Components)
-        ModExpensesCapacity.Set(c.resource, Stock(c.resource, ModExpensesCapacity[c.resource].amount - c.amount * revenue));
+        ModExpensesCapacity.Set(c.resource,
+                                Stock(c.resource, ModExpensesCapacity[c.resource].amount - c.amount * revenue));
 }
 
 void ResourceModifiers::AddRevenueBonus(const std::string& type, const ResourceModifier& mod) {
@@ -197,8 +197,8 @@ void ResourceModifiers::RemoveModifier(const std::string& resourceType, const Re
     }
     AddResourceComponentExpenses(resourceType);
     if (log)
-        Log::Print("(ResourceModifiers.RemoveModifier) Removed {0} from {1}: revenue {2}", mod->name,
-                   copy->DisplayName, ModRevenuesCapacity[resourceType].amount);
+        Log::Print("(ResourceModifiers.RemoveModifier) Removed {0} from {1}: revenue {2}", mod->name, copy->DisplayName,
+                   ModRevenuesCapacity[resourceType].amount);
 }
 
 float ResourceModifiers::GetNextModifierExpiration() const {
@@ -268,13 +268,11 @@ std::shared_ptr<ResourceModifier> ResourceModifier::Load(std::istream& stream) {
 
 void ResourceModifiers::Save(std::ostream& stream, const ResourceModifiers& modifiers) {
     using Corvex::Serialization::Serializer;
-    Serializer::SerializeDictionary(stream, modifiers.modifiers, Serializer::Write{},
-                                    [](std::ostream& s, const ModifierList& list) {
-                                        Serializer::SerializeCollection(
-                                            s, list, [](std::ostream& e, const ResourceModifierPtr& m) {
-                                                ResourceModifier::Save(e, *m);
-                                            });
-                                    });
+    Serializer::SerializeDictionary(
+        stream, modifiers.modifiers, Serializer::Write{}, [](std::ostream& s, const ModifierList& list) {
+            Serializer::SerializeCollection(
+                s, list, [](std::ostream& e, const ResourceModifierPtr& m) { ResourceModifier::Save(e, *m); });
+        });
 }
 
 std::unique_ptr<ResourceModifiers> ResourceModifiers::Load(std::istream& stream) {

@@ -63,7 +63,8 @@ void ResourceNetworkValues::GetEndResources() {
     // consumes; without the second rule no traversal would reach it and its production would stop.
     for (Resource* r : list) {
         if (!assets.Contains(r->Type)) continue;
-        if (!expenseCapacity.Contains(r->Type) || Dependents.find(r) == Dependents.end()) noExpenseResources.push_back(r);
+        if (!expenseCapacity.Contains(r->Type) || Dependents.find(r) == Dependents.end())
+            noExpenseResources.push_back(r);
     }
 }
 
@@ -102,8 +103,9 @@ void ResourceNetworkValues::CalculateRealResourceFlow() {
             GetNewGross(r);
 
             const double expense = Expenses[r->Type].amount;
-            const clampedfloat efficiency =
-                expense == 0.0 ? clampedfloat(1.0f) : clampedfloat(static_cast<float>(Revenues[r->Type].amount / expense));
+            const clampedfloat efficiency = expense == 0.0
+                                                ? clampedfloat(1.0f)
+                                                : clampedfloat(static_cast<float>(Revenues[r->Type].amount / expense));
             auto stored = Efficiencies.find(r->Type);
             const clampedfloat previous = stored == Efficiencies.end() ? clampedfloat(1.0f) : stored->second;
             Efficiencies[r->Type] = efficiency;

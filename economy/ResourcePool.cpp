@@ -71,7 +71,8 @@ void ResourcePool::AddRevenue(const Stock& stock) {
     if (!Assets().Contains(stock.resource)) AddAsset(Stock(stock.resource, 0.0));
     AddTo(stock, RevenuesCapacityOriginal());
     const Resource* definition = ResourcesData::GetDataOriginal(stock.resource);
-    if (!definition) throw std::out_of_range("(ResourcePool.AddRevenue) unknown resource type \"" + stock.resource + "\"");
+    if (!definition)
+        throw std::out_of_range("(ResourcePool.AddRevenue) unknown resource type \"" + stock.resource + "\"");
     for (const Stock& c : definition->Components)
         AddTo(Stock(c.resource, c.amount * stock.amount), ExpensesCapacityOriginal());
     Modifiers().AddRevenue(stock);

@@ -62,8 +62,8 @@ Table Parse(const std::string& text, const std::string& source) {
         table.list.push_back(std::move(r));
     }
     if (table.list.size() > static_cast<std::size_t>(ResourcesData::MaxResources))
-        Fail(source, "file", fmt::format("{0} resources, at most {1} allowed", table.list.size(),
-                                         ResourcesData::MaxResources));
+        Fail(source, "file",
+             fmt::format("{0} resources, at most {1} allowed", table.list.size(), ResourcesData::MaxResources));
     for (const Resource& r : table.list) {
         for (const Stock& c : r.Components) {
             if (!table.byType.count(c.resource))

@@ -64,7 +64,8 @@ void StockPile::Save(std::ostream& stream, const StockPile& stockpile) {
     Serializer::Serialize(stream, stockpile.name);
     std::vector<std::pair<std::string, Stock>> entries;
     entries.reserve(stockpile.stocks.size());
-    for (std::size_t i = 0; i < stockpile.stocks.size(); ++i) entries.emplace_back(stockpile.keys[i], stockpile.stocks[i]);
+    for (std::size_t i = 0; i < stockpile.stocks.size(); ++i)
+        entries.emplace_back(stockpile.keys[i], stockpile.stocks[i]);
     Serializer::SerializeDictionary(stream, entries, Serializer::Write{}, &Stock::Save);
 }
 

@@ -6,7 +6,7 @@ struct clampedfloat {
     float value = 0.0f;
 
     clampedfloat() = default;
-    clampedfloat(float v) : value(Clamp(v)) {}  // NOLINT: implicit by design, like the float it stands for
+    clampedfloat(float v) : value(Clamp(v)) {} // NOLINT: implicit by design, like the float it stands for
 
     static float Clamp(float v) {
         if (v > 1.0f) return 1.0f;
@@ -14,7 +14,7 @@ struct clampedfloat {
         return v;
     }
 
-    operator float() const { return value; }  // NOLINT
+    operator float() const { return value; } // NOLINT
     explicit operator int() const { return static_cast<int>(value); }
 
     friend clampedfloat operator+(clampedfloat a, clampedfloat b) { return clampedfloat(a.value + b.value); }

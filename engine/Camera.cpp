@@ -9,9 +9,7 @@ namespace engine {
 Vec3 Camera::Position() const { return Object().transform.position; }
 void Camera::SetPosition(Vec3 position) { Object().transform.position = position; }
 
-float Camera::PixelsPerUnit() const {
-    return static_cast<float>(Screen::Height()) / (2.0f * orthographicSize);
-}
+float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2.0f * orthographicSize); }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {
     return ScreenToWorld(screen, Position(), orthographicSize, Screen::Size());

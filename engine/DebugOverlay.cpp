@@ -4,13 +4,10 @@ namespace engine {
 
 void DebugOverlay::AddLine(std::string_view line) {
     lines.emplace_back(line);
-    while (lines.size() > MaxLines)
-        lines.pop_front();
+    while (lines.size() > MaxLines) lines.pop_front();
 }
 
-void DebugOverlay::ClearLines() {
-    lines.clear();
-}
+void DebugOverlay::ClearLines() { lines.clear(); }
 
 void DebugOverlay::CountFrame(float deltaSeconds, bool drawn) {
     sampleTime += deltaSeconds;

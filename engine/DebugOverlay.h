@@ -7,7 +7,7 @@
 namespace engine {
 
 class DebugOverlay {
-  public:
+public:
     static bool Visible() { return visible; }
     static void SetVisible(bool value) { visible = value; }
     static bool ShowFrameRate() { return showFrameRate; }
@@ -23,7 +23,7 @@ class DebugOverlay {
     static void CountFrame(float deltaSeconds, bool drawn = true);
     static float FramesPerSecond() { return framesPerSecond; }
 
-  private:
+private:
     static inline bool visible = false;
     static inline bool showFrameRate = true;
     static inline std::deque<std::string> lines{};

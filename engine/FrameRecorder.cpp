@@ -22,8 +22,8 @@ void FrameRecorder::BeginFrame(Color clearColor) {
     Mix(clear);
 }
 
-void FrameRecorder::DrawTexture(TextureId texture, const Rect& source, const Rect& destination, float angle,
-                                Color tint, bool flipX) {
+void FrameRecorder::DrawTexture(TextureId texture, const Rect& source, const Rect& destination, float angle, Color tint,
+                                bool flipX) {
     Call call{Kind::Texture};
     call.texture = texture;
     call.source = source;
@@ -65,8 +65,8 @@ void FrameRecorder::SetClip(const Rect* clip) {
     Mix(call.destination);
 }
 
-void FrameRecorder::DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color,
-                             TextAlign align, bool bold) {
+void FrameRecorder::DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align,
+                             bool bold) {
     Call call{Kind::Text};
     call.flipX = bold;
     call.destination = Rect{anchor.x, anchor.y, 0.0f, 0.0f};
@@ -89,22 +89,16 @@ void FrameRecorder::DrawText(std::string_view text, Vec2 anchor, float pixelSize
 
 void FrameRecorder::Replay() {
     target.BeginFrame(clear);
-    for (const Call& call : calls)
-        switch (call.kind) {
+    for (const Call& call : calls) switch (call.kind) {
         case Kind::Texture:
-            target.DrawTexture(call.texture, call.source, call.destination, call.angle, call.color,
-                               call.flipX);
+            target.DrawTexture(call.texture, call.source, call.destination, call.angle, call.color, call.flipX);
             break;
-        case Kind::Fill:
-            target.FillRect(call.destination, call.color);
-            break;
+        case Kind::Fill: target.FillRect(call.destination, call.color); break;
         case Kind::Text:
-            target.DrawText(texts[call.text], {call.destination.x, call.destination.y}, call.pixelSize,
-                            call.color, call.align, call.flipX);
+            target.DrawText(texts[call.text], {call.destination.x, call.destination.y}, call.pixelSize, call.color,
+                            call.align, call.flipX);
             break;
-        case Kind::Clip:
-            target.SetClip(call.flipX ? &call.destination : nullptr);
-            break;
+        case Kind::Clip: target.SetClip(call.flipX ? &call.destination : nullptr); break;
         }
     target.EndFrame();
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class FrameRecorder : public Renderer {
-  public:
+public:
     // Text is measured by the real renderer (line breaks depend on it).
     explicit FrameRecorder(Renderer& target) : target(target) {}
 
@@ -36,7 +36,7 @@ class FrameRecorder : public Renderer {
     // Draws the recorded frame into the real renderer (BeginFrame ... EndFrame).
     void Replay();
 
-  private:
+private:
     enum class Kind : std::uint8_t { Texture, Fill, Text, Clip };
     struct Call {
         Kind kind;
@@ -51,7 +51,10 @@ class FrameRecorder : public Renderer {
         std::size_t text = 0; // index into texts
     };
     void Mix(const void* data, std::size_t size);
-    template <class T> void Mix(const T& value) { Mix(&value, sizeof value); }
+    template <class T>
+    void Mix(const T& value) {
+        Mix(&value, sizeof value);
+    }
 
     Renderer& target;
     Color clear{};

@@ -27,8 +27,8 @@ std::optional<PointHit> Physics2D::OverlapPoint(Vec2 world) {
         BoxCollider2D* box = *it;
         if (!box->IsActiveAndEnabled()) continue;
         const Vec3 p = box->Object().transform.position;
-        const Rect area{p.x + box->offset.x - box->size.x * 0.5f, p.y + box->offset.y - box->size.y * 0.5f,
-                        box->size.x, box->size.y};
+        const Rect area{p.x + box->offset.x - box->size.x * 0.5f, p.y + box->offset.y - box->size.y * 0.5f, box->size.x,
+                        box->size.y};
         if (area.Contains(world)) return PointHit{&box->Object(), box->Object().tag, nullptr, {}};
     }
     return std::nullopt;

@@ -15,9 +15,7 @@ bool Redraw::TakeRequest() {
     return was;
 }
 
-float Redraw::SecondsUntilWake(float idle) {
-    return wakeIn < 0.0f ? idle : std::min(wakeIn, idle);
-}
+float Redraw::SecondsUntilWake(float idle) { return wakeIn < 0.0f ? idle : std::min(wakeIn, idle); }
 
 void Redraw::Advance(float seconds) {
     if (wakeIn < 0.0f) return;

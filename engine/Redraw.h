@@ -22,7 +22,7 @@
 namespace engine {
 
 class Redraw {
-  public:
+public:
     // The next frame is drawn.
     static void Request() { requested = true; }
     // The frame loop should run again within `seconds` (the earliest of all such requests wins).
@@ -47,7 +47,7 @@ class Redraw {
     // Idle wait of a backend when nothing is due: the loop still runs the game this often.
     static constexpr float IdleSeconds = 0.1f;
 
-  private:
+private:
     static inline bool requested = true;
     static inline bool lastFrameDrew = true;
     static inline float wakeIn = -1.0f; // negative: none

@@ -61,9 +61,9 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
     // Frame loop side.
-    void Start();      // after the builder: OnCreate and OnEnable of every active component
+    void Start(); // after the builder: OnCreate and OnEnable of every active component
     bool Started() const { return started; }
-    void Update();     // OnFirstFrame of the newcomers, then Update of each active component
+    void Update(); // OnFirstFrame of the newcomers, then Update of each active component
     void LateUpdate();
     void Pause();
     void Resume();

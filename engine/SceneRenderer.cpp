@@ -28,12 +28,9 @@ struct View {
     Rect ToRenderer(const Rect& screen) const {
         return Rect{screen.x, size.y - screen.y - screen.height, screen.width, screen.height};
     }
-    bool Visible(const Rect& r) const {
-        return r.XMax() >= 0 && r.x <= size.x && r.YMax() >= 0 && r.y <= size.y;
-    }
+    bool Visible(const Rect& r) const { return r.XMax() >= 0 && r.x <= size.x && r.YMax() >= 0 && r.y <= size.y; }
 
-    void DrawWorldSprite(const Sprite& sprite, Vec3 position, Vec3 scale, float rotation, Color tint,
-                         bool flipX) {
+    void DrawWorldSprite(const Sprite& sprite, Vec3 position, Vec3 scale, float rotation, Color tint, bool flipX) {
         if (!sprite.Valid() || !Texture::Exists(sprite.texture)) return;
         const float ppu = size.y / (2.0f * camera->orthographicSize);
         const Vec2 world = sprite.WorldSize();
@@ -157,10 +154,9 @@ void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
             }
             const auto sprites = scene->FindActiveComponents<SpriteRenderer>();
             std::vector<SpriteRenderer*> ordered(sprites.begin(), sprites.end());
-            std::stable_sort(ordered.begin(), ordered.end(),
-                             [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                                 return a->sortingOrder < b->sortingOrder;
-                             });
+            std::stable_sort(ordered.begin(), ordered.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                return a->sortingOrder < b->sortingOrder;
+            });
             DrawSprites(view, ordered, true);
             DrawTileMaps(view, *scene);
             DrawSprites(view, ordered, false);

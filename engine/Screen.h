@@ -11,7 +11,9 @@ public:
     static int Height() { return height; }
     static Vec2 Size() { return {static_cast<float>(width), static_cast<float>(height)}; }
     // The part not covered by notches and rounded corners, in screen space; the whole screen on desktop.
-    static Rect SafeArea() { return hasSafeArea ? safeArea : Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}; }
+    static Rect SafeArea() {
+        return hasSafeArea ? safeArea : Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    }
 
     static void SetSize(int w, int h) {
         width = w;

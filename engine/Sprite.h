@@ -26,13 +26,12 @@ struct Sprite {
     Rect SourceRect() const {
         if (source.width > 0.0f && source.height > 0.0f) return source;
         if (textureSize.x > 0.0f && textureSize.y > 0.0f) return Rect{0, 0, textureSize.x, textureSize.y};
-        return Rect{0, 0, static_cast<float>(Texture::Width(texture)),
-                    static_cast<float>(Texture::Height(texture))};
+        return Rect{0, 0, static_cast<float>(Texture::Width(texture)), static_cast<float>(Texture::Height(texture))};
     }
 };
 
 class SpriteRenderer : public Component {
-  public:
+public:
     Sprite sprite;
     Color color = Color::White();
     // Sprites below 0 draw under the tile maps, the others over them; ascending, ties in scene order.

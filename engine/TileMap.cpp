@@ -26,14 +26,11 @@ void TileMap::SetTile(GridPos cell, TileRef tile) {
 bool TileMap::ReplaceDrawn(GridPos cell, const Tile* tile) {
     const int sum = cell.x + cell.y;
     if (sum < drawing.sumMin || sum > drawing.sumMax) return false;
-    const auto first =
-        drawing.order.begin() +
-        static_cast<std::ptrdiff_t>(drawing.runs[static_cast<std::size_t>(drawing.sumMax - sum)]);
-    const auto last =
-        drawing.order.begin() +
-        static_cast<std::ptrdiff_t>(drawing.runs[static_cast<std::size_t>(drawing.sumMax - sum) + 1]);
-    auto at =
-        std::lower_bound(first, last, cell.x, [](const auto& entry, int x) { return entry.first.x < x; });
+    const auto first = drawing.order.begin() +
+                       static_cast<std::ptrdiff_t>(drawing.runs[static_cast<std::size_t>(drawing.sumMax - sum)]);
+    const auto last = drawing.order.begin() +
+                      static_cast<std::ptrdiff_t>(drawing.runs[static_cast<std::size_t>(drawing.sumMax - sum) + 1]);
+    auto at = std::lower_bound(first, last, cell.x, [](const auto& entry, int x) { return entry.first.x < x; });
     for (; at != last && at->first.x == cell.x; ++at)
         if (at->first == cell) {
             at->second = tile;
@@ -48,9 +45,7 @@ TileRef TileMap::GetTile(GridPos cell) const {
     return found == tiles.end() ? nullptr : found->second;
 }
 
-bool TileMap::HasTile(GridPos cell) const {
-    return tiles.contains(cell);
-}
+bool TileMap::HasTile(GridPos cell) const { return tiles.contains(cell); }
 void TileMap::ClearTile(GridPos cell) {
     drawOrderValid = false;
     tiles.erase(cell);
@@ -61,9 +56,7 @@ void TileMap::ClearAllTiles() {
     tiles.clear();
 }
 
-const std::vector<std::pair<GridPos, const Tile*>>& TileMap::DrawOrder() const {
-    return Drawing().order;
-}
+const std::vector<std::pair<GridPos, const Tile*>>& TileMap::DrawOrder() const { return Drawing().order; }
 
 void TileMap::DrawTable::Reach(const Tile& tile) {
     const Vec2 size = tile.sprite.WorldSize();
@@ -93,8 +86,7 @@ const TileMap::DrawTable& TileMap::Drawing() const {
         drawing.runs.assign(static_cast<std::size_t>(drawing.sumMax - drawing.sumMin) + 2, order.size());
         // Filled from the back, so that a sum without cells starts where the next lower sum starts.
         for (std::size_t i = order.size(); i-- > 0;)
-            drawing.runs[static_cast<std::size_t>(drawing.sumMax - (order[i].first.x + order[i].first.y))] =
-                i;
+            drawing.runs[static_cast<std::size_t>(drawing.sumMax - (order[i].first.x + order[i].first.y))] = i;
         for (std::size_t k = drawing.runs.size() - 1; k-- > 0;)
             drawing.runs[k] = std::min(drawing.runs[k], drawing.runs[k + 1]);
     }

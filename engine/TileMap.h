@@ -23,7 +23,7 @@ using TileRef = std::shared_ptr<const Tile>;
 // Drawing: layers sorted by (level, order) — a grid level's layers Terrain, Transition0, Transition1,
 // BackSelect, Buildings, FrontSelect take orders 0..5 — and each layer's tiles back to front.
 class TileMap : public Component {
-  public:
+public:
     int level = 0;
     int order = 0;
     // Occupied cells answer the 2D point query (Physics2D::OverlapPoint).
@@ -45,8 +45,7 @@ class TileMap : public Component {
     struct DrawTable {
         std::vector<std::pair<GridPos, const Tile*>> order;
         int sumMin = 0, sumMax = -1;
-        std::vector<std::size_t>
-            runs; // the cells of sum s: order[runs[sumMax - s]] up to order[runs[sumMax - s + 1]]
+        std::vector<std::size_t> runs; // the cells of sum s: order[runs[sumMax - s]] up to order[runs[sumMax - s + 1]]
         float left = 0.0f, right = 0.0f, below = 0.0f, above = 0.0f; // never less than the pictures reach
 
         void Reach(const Tile& tile);
@@ -61,7 +60,7 @@ class TileMap : public Component {
     static Vec3 CellCenter(GridPos cell);
     static GridPos CellAt(Vec2 world);
 
-  private:
+private:
     std::map<GridPos, TileRef> tiles;
     // Replaces the tile of a cell already in the table in place; false when the cell is not there.
     bool ReplaceDrawn(GridPos cell, const Tile* tile);

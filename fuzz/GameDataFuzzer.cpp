@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game::ClearSession();
     IdleTime::ResetProcessState();
     Game::LoadGameDataBytes(std::string(reinterpret_cast<const char*>(data), size));
-    if (!Game::Session) __builtin_trap();  // a session record is always left
+    if (!Game::Session) __builtin_trap(); // a session record is always left
     Game::Data& session = *Game::Session;
     session.LastResume = engine::Clock::UtcNow();
     const engine::TimeSpan idle = session.IdleTimeElapsed();

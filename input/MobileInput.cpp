@@ -39,9 +39,9 @@ void MobileInput::Init() {
     for (int i = 0; i < 6; ++i)
         if (!touchDrivers[i]) touchDrivers[i] = std::make_unique<TouchDriver>(i);
     machine = std::make_unique<StateMachine::StateMachine<TouchState>>();
-    for (TouchState* state : {&zeroTouchState, static_cast<TouchState*>(&singleTouchState),
-                              static_cast<TouchState*>(&doubleTouchState), &tripleTouchState, &quadTouchState,
-                              &quintTouchState})
+    for (TouchState* state :
+         {&zeroTouchState, static_cast<TouchState*>(&singleTouchState), static_cast<TouchState*>(&doubleTouchState),
+          &tripleTouchState, &quadTouchState, &quintTouchState})
         machine->Add(state);
     machine->TransitionTo(TouchState::KeyFor(0));
 }

@@ -16,7 +16,8 @@ PlayerInputState* PlayerInput::Current() { return dynamic_cast<PlayerInputState*
 PlayerInput* PlayerInput::Instance() {
     if (instance != nullptr) return instance;
     if (engine::Scene* scene = engine::SceneLoader::Current())
-        if (engine::SceneObject* object = scene->FindWithTag("MainCamera")) instance = object->GetComponent<PlayerInput>();
+        if (engine::SceneObject* object = scene->FindWithTag("MainCamera"))
+            instance = object->GetComponent<PlayerInput>();
     return instance;
 }
 

@@ -16,10 +16,10 @@ struct MultiTouch {
     float DeltaRotation = 0.0f;
 
     MultiTouch() = default;
-    MultiTouch(float pixelDistance, float deltaPixelDistance, float distance, float deltaDistance,
-               float totalRotation, float deltaRotation)
-        : isMultiTouch(true), PixelDistance(pixelDistance), DeltaPixelDistance(deltaPixelDistance),
-          Distance(distance), DeltaDistance(deltaDistance), TotalRotation(totalRotation), DeltaRotation(deltaRotation) {}
+    MultiTouch(float pixelDistance, float deltaPixelDistance, float distance, float deltaDistance, float totalRotation,
+               float deltaRotation)
+        : isMultiTouch(true), PixelDistance(pixelDistance), DeltaPixelDistance(deltaPixelDistance), Distance(distance),
+          DeltaDistance(deltaDistance), TotalRotation(totalRotation), DeltaRotation(deltaRotation) {}
 };
 
 // Empty lists stand for "none".

@@ -18,7 +18,8 @@ std::vector<TouchDriver*> DriversOf(const std::vector<int>& indices) {
     std::vector<TouchDriver*> list;
     const auto& touches = MobileInput::Touches();
     for (int i : indices)
-        if (TouchDriver* d = MobileInput::DriverForFinger(touches[static_cast<std::size_t>(i)].fingerId)) list.push_back(d);
+        if (TouchDriver* d = MobileInput::DriverForFinger(touches[static_cast<std::size_t>(i)].fingerId))
+            list.push_back(d);
     return list;
 }
 bool IsEnded(engine::TouchPhase phase) {
@@ -118,7 +119,8 @@ void DoubleTouchState::In(StateMachine::IStateMachine* stateMachine) {
     if (touches.size() < 2) return;
     Vec2 sum{};
     for (std::size_t i = 0; i < 2; ++i) {
-        if (touches[i].phase == engine::TouchPhase::Began && drivers[i] != nullptr) drivers[i]->Touch(touches[i].position);
+        if (touches[i].phase == engine::TouchPhase::Began && drivers[i] != nullptr)
+            drivers[i]->Touch(touches[i].position);
         sum = sum + touches[i].position;
     }
     MobileInput::Median()->Touch(sum / 2.0f);

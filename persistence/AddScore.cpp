@@ -20,9 +20,10 @@ void AddScore::Add(std::int32_t points) {
 void AddScore::OnFirstFrame() {
     Add(engine::Settings::GetInt("Score", 0));
     const double total = TimeElapsed::TimeSpan.TotalSeconds();
-    const std::int32_t seconds = total >= std::numeric_limits<std::int32_t>::max()   ? std::numeric_limits<std::int32_t>::max()
-                                 : total <= std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min()
-                                                                                     : static_cast<std::int32_t>(total);
+    const std::int32_t seconds =
+        total >= std::numeric_limits<std::int32_t>::max()   ? std::numeric_limits<std::int32_t>::max()
+        : total <= std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min()
+                                                            : static_cast<std::int32_t>(total);
     const std::int32_t added = Wrap(std::int64_t{Wrap(std::int64_t{scoreRate} * seconds)} / 60);
     Add(added);
     timeElapsedText = std::to_string(seconds);

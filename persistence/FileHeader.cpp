@@ -8,11 +8,8 @@
 using Corvex::Serialization::Serializer;
 
 FileHeader::FileHeader(std::string fileName)
-    : FileName(std::move(fileName)),
-      LastModified(engine::Clock::LocalNow()),
-      AppName(engine::Platform::ProductName()),
-      Version(engine::Platform::Version()),
-      EngineVersion(engine::Platform::EngineVersion()) {}
+    : FileName(std::move(fileName)), LastModified(engine::Clock::LocalNow()), AppName(engine::Platform::ProductName()),
+      Version(engine::Platform::Version()), EngineVersion(engine::Platform::EngineVersion()) {}
 
 void FileHeader::Save(std::ostream& stream, const FileHeader& header) {
     auto lock = Serializer::Lock();

@@ -237,14 +237,13 @@ private:
     // The read shared by lists and sets: none (the "null" flag), or a count and the elements, each put in
     // by `add(result, element)`.
     template <class Result, class ElementReader, class Add>
-    static std::optional<Result> DeserializeElements(std::istream& stream, ElementReader& byteConverter,
-                                                     Add add) {
+    static std::optional<Result> DeserializeElements(std::istream& stream, ElementReader& byteConverter, Add add) {
         auto lock = Lock();
         std::optional<Result> result;
         if (DeserializeToBool(stream)) return result;
         const std::int32_t count = ReadCount(stream);
         result.emplace();
-        if constexpr (requires(Result& r) { r.reserve(std::size_t{}); }) result->reserve(ReserveFor(stream, count));
+        if constexpr (requires(Result & r) { r.reserve(std::size_t{}); }) result->reserve(ReserveFor(stream, count));
         for (std::int32_t i = 0; i < count; ++i) {
             ExpectElement(stream, i, count);
             add(*result, byteConverter(stream));

@@ -39,8 +39,7 @@ void Bonuses::LoadFromText(const std::string& text, const std::string& sourceNam
         const ItemData* item = ItemsData::GetData(m.type);
         if (!item || item->ItemClass() != ItemData::Classification::Bonus)
             Fail(sourceName, label, fmt::format("\"{0}\" is not an item of class \"bonus\"", m.type));
-        if (!table.byType.emplace(m.type, table.list.size()).second)
-            Fail(sourceName, label, "type listed twice");
+        if (!table.byType.emplace(m.type, table.list.size()).second) Fail(sourceName, label, "type listed twice");
         table.list.push_back(std::move(m));
     }
     table.loaded = true;

@@ -8,7 +8,7 @@
 #include "economy/ResourceModifier.h"
 
 class Bonuses {
-  public:
+public:
     static const std::vector<ResourceModifier>& BonusList();
     // The designers' modifier of a bonus item, or none.
     static const ResourceModifier* GetItemBonusModifier(const std::string& itemType);

@@ -57,9 +57,7 @@ std::optional<Chests::Level> Chests::LevelOf(const std::string& chestType) {
     return std::nullopt;
 }
 
-std::string Chests::ChestType(Level level) {
-    return "chest" + std::to_string(static_cast<int>(level) + 1);
-}
+std::string Chests::ChestType(Level level) { return "chest" + std::to_string(static_cast<int>(level) + 1); }
 
 void Chests::LoadFromText(const std::string& text, const std::string& sourceName) {
     using TableReader::Fail;
@@ -105,8 +103,7 @@ void Chests::LoadFromText(const std::string& text, const std::string& sourceName
         CheckBonusList(d.efficiencyItemWhitelist, true, sourceName, label);
         for (const std::string& r : d.resourceBlacklist)
             if (!ResourcesData::GetDataOriginal(r))
-                Fail(sourceName, label,
-                     fmt::format("resourceBlacklist names \"{0}\", which is not a resource", r));
+                Fail(sourceName, label, fmt::format("resourceBlacklist names \"{0}\", which is not a resource", r));
         if (!table.byLevel.emplace(d.chestType, d).second) Fail(sourceName, label, "level listed twice");
     }
     for (int level = 0; level < 4; ++level)
@@ -146,9 +143,7 @@ void Chests::Use(Level level) {
     PlayerInput::TransitionTo(PlayerInput::LimitedState());
 }
 
-void Chests::UnlockChest() {
-    OpenChest();
-}
+void Chests::UnlockChest() { OpenChest(); }
 
 void Chests::CancelUse() {
     usingChest = false;
@@ -166,8 +161,7 @@ void Chests::OpenChest() {
     Inventory::Remove(ChestType(chestLevel));
     const Reward reward = SetReward(ChestsByType().at(chestLevel));
     GrantReward(reward);
-    GameInterface::Current().ShowChestOpening(static_cast<int>(chestLevel), reward,
-                                              [] { AcceptRewardButtonTouch(); });
+    GameInterface::Current().ShowChestOpening(static_cast<int>(chestLevel), reward, [] { AcceptRewardButtonTouch(); });
 }
 
 void Chests::GrantReward(const Reward& reward) {
@@ -184,8 +178,8 @@ void Chests::GrantReward(const Reward& reward) {
         const std::string& type = reward.resourceReward.resource;
         const ResourceNetworkValues* flow = ResourcePool::RealResourceFlow();
         const bool draining = flow && flow->GrossRevenues[type].amount < 0.0;
-        const bool startsFlowing = !(ResourcePool::Assets()[type].amount > 0.0) &&
-                                   ResourcePool::RevenuesCapacity()[type].amount > 0.0;
+        const bool startsFlowing =
+            !(ResourcePool::Assets()[type].amount > 0.0) && ResourcePool::RevenuesCapacity()[type].amount > 0.0;
         ResourcePool::AddAsset(reward.resourceReward);
         if (draining || startsFlowing) ResourcePool::Rebuild();
         Log::Print("You were given {0}.", reward.resourceReward.ToString());
@@ -210,14 +204,12 @@ Reward Chests::SetReward(const ChestData& data) {
     using engine::RandomSource;
     Reward reward;
     // With nothing left to explore the roll starts above the explore-points range.
-    const int roll = Exploration::UnexploredDistances.empty()
-                         ? RandomSource::Range(data.explorePointChance, 100)
-                         : RandomSource::Range(0, 100);
+    const int roll = Exploration::UnexploredDistances.empty() ? RandomSource::Range(data.explorePointChance, 100)
+                                                              : RandomSource::Range(0, 100);
     const std::vector<std::string>* bonusList = nullptr;
     if (roll < data.explorePointChance) {
         reward.Type = Reward::RewardType::ExplorePoints;
-        reward.explorePointsReward =
-            RandomSource::Range(data.minExplorePointReward, data.maxExplorePointReward + 1);
+        reward.explorePointsReward = RandomSource::Range(data.minExplorePointReward, data.maxExplorePointReward + 1);
         chestReward = reward;
         return reward;
     }
@@ -236,8 +228,8 @@ Reward Chests::SetReward(const ChestData& data) {
             bonusList = &data.efficiencyItemWhitelist;
         if (!bonusList->empty()) {
             reward.Type = Reward::RewardType::Bonus;
-            reward.bonusItemType = (*bonusList)[static_cast<std::size_t>(
-                RandomSource::Range(0, static_cast<int>(bonusList->size())))];
+            reward.bonusItemType =
+                (*bonusList)[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(bonusList->size())))];
             chestReward = reward;
             return reward;
         }
@@ -249,15 +241,13 @@ Reward Chests::SetReward(const ChestData& data) {
     for (int draw = 0; draw < 10000 && !resources.empty() &&
                        (Contains(data.resourceBlacklist, type) || !ResourcePool::Contains(type));
          ++draw)
-        type = resources[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(resources.size())))]
-                   .Type;
+        type = resources[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(resources.size())))].Type;
     const double base = std::nearbyint(static_cast<double>(data.resourceTimeMultiplier) *
                                        ResourcePool::RevenuesCapacityOriginal()[type].amount);
     const Resource* definition = ResourcesData::GetDataOriginal(type);
     // A resource of no worth sets no floor (the division would make it infinite).
-    const float floorValue = definition && definition->Value > 0.0f
-                                 ? static_cast<float>(data.minResourceReward) / definition->Value
-                                 : 0.0f;
+    const float floorValue =
+        definition && definition->Value > 0.0f ? static_cast<float>(data.minResourceReward) / definition->Value : 0.0f;
     const double amount = floorValue > base ? static_cast<double>(std::nearbyint(floorValue)) : base;
     reward.resourceReward = Stock(type, amount);
     chestReward = reward;

@@ -9,7 +9,7 @@
 #include "progression/ChestData.h"
 
 class Chests {
-  public:
+public:
     using Level = ChestLevel;
 
     static inline Event<const ChestOpenedEventArgs&> ChestOpenedEvent;
@@ -46,7 +46,7 @@ class Chests {
     // Ends any chest in use and removes the event's handlers (the component goes with the scene).
     static void ClearAll();
 
-  private:
+private:
     static inline bool usingChest = false;
     static inline Level chestLevel = Level::Wood;
     static inline std::optional<Reward> chestReward;

@@ -29,8 +29,7 @@ Table Parse(const std::string& text, const std::string& source) {
     Table table;
     table.loaded = true;
     if (!root.contains("efficiencyResearches")) return table;
-    if (!root["efficiencyResearches"].is_array())
-        Fail(source, "file", "\"efficiencyResearches\" must be a list");
+    if (!root["efficiencyResearches"].is_array()) Fail(source, "file", "\"efficiencyResearches\" must be a list");
     std::size_t position = 0;
     for (const auto& entry : root["efficiencyResearches"]) {
         std::string label = fmt::format("efficiency entry {0}", position++);
@@ -55,8 +54,7 @@ Table Parse(const std::string& text, const std::string& source) {
             if (!modifier.perpetual) Fail(source, label, "research modifiers must be perpetual");
             e.modifiers.push_back(std::move(modifier));
         }
-        if (!table.byType.emplace(e.research, table.list.size()).second)
-            Fail(source, label, "research listed twice");
+        if (!table.byType.emplace(e.research, table.list.size()).second) Fail(source, label, "research listed twice");
         table.list.push_back(std::move(e));
     }
     return table;

@@ -15,7 +15,7 @@ struct EfficiencyResearch {
 };
 
 class EfficiencyResearchesData {
-  public:
+public:
     static const std::vector<EfficiencyResearch>& EfficiencyModifiers();
     static const EfficiencyResearch* GetData(const std::string& research);
     static bool IsEfficiencyResearch(const std::string& research) { return GetData(research) != nullptr; }

@@ -48,8 +48,7 @@ void ExploreDistances::clear() {
 }
 
 std::size_t ExploreDistances::NextPresent(std::size_t slot) const {
-    while (slot < Cells && !present[slot])
-        ++slot;
+    while (slot < Cells && !present[slot]) ++slot;
     return slot;
 }
 
@@ -57,9 +56,7 @@ ExploreDistances::const_iterator ExploreDistances::begin() const {
     return const_iterator(this, squareCount == 0 ? Cells : NextPresent(0), others.begin());
 }
 
-ExploreDistances::const_iterator ExploreDistances::end() const {
-    return const_iterator(this, Cells, others.end());
-}
+ExploreDistances::const_iterator ExploreDistances::end() const { return const_iterator(this, Cells, others.end()); }
 
 bool ExploreDistances::const_iterator::AtSquare() const {
     return slot < Cells && (other == table->others.end() || SquarePosition(slot) < other->first);
@@ -90,7 +87,7 @@ bool operator==(const ExploreDistances& a, const ExploreDistances& b) {
 namespace {
 // Positions marked during one distance search: the square in a flat table, anything else in a set.
 class PositionMarks {
-  public:
+public:
     // True when the position was not marked yet.
     bool Insert(GridPos position) {
         const int slot = ExploreDistances::SquareIndex(position);
@@ -101,13 +98,12 @@ class PositionMarks {
         return true;
     }
 
-  private:
+private:
     std::array<std::uint8_t, ExploreDistances::Cells> square{};
     std::set<GridPos> others;
 };
 
-bool VersionAtLeast(const std::array<std::int32_t, 3>& v, std::int32_t major, std::int32_t minor,
-                    std::int32_t patch) {
+bool VersionAtLeast(const std::array<std::int32_t, 3>& v, std::int32_t major, std::int32_t minor, std::int32_t patch) {
     if (v[0] != major) return v[0] > major;
     if (v[1] != minor) return v[1] > minor;
     return v[2] >= patch;
@@ -158,8 +154,7 @@ void Exploration::ProgressTime(float seconds) {
         }
     }
     // The dictionary is changed only after the walk (a handler may start another exploration meanwhile).
-    for (const GridPos& position : toRemove)
-        ExploringTiles.erase(position);
+    for (const GridPos& position : toRemove) ExploringTiles.erase(position);
     for (const GridPos& position : toModify) {
         auto it = ExploringTiles.find(position);
         if (it != ExploringTiles.end()) it->second -= seconds;
@@ -211,8 +206,7 @@ bool Exploration::RemoveExploredTile(GridPos position) {
 void Exploration::Unexplore(GridPos mapPosition) {
     if (!RemoveExploredTile(mapPosition)) return;
     Map::SetExplore(mapPosition, false);
-    if (Map::SceneInitialized() && ExploreEvent.HasHandlers())
-        ExploreEvent.Raise(ExploreEventArgs{mapPosition, false});
+    if (Map::SceneInitialized() && ExploreEvent.HasHandlers()) ExploreEvent.Raise(ExploreEventArgs{mapPosition, false});
 }
 
 void Exploration::AddExplorePoints(std::int32_t addition, bool cap) {
@@ -230,8 +224,7 @@ void Exploration::ForceExplore(GridPos mapPosition) {
     fringeTiles.erase(mapPosition);
     UpdateFringeTiles(mapPosition);
     Map::SetExplore(mapPosition, true);
-    if (Map::SceneInitialized() && ExploreEvent.HasHandlers())
-        ExploreEvent.Raise(ExploreEventArgs{mapPosition, true});
+    if (Map::SceneInitialized() && ExploreEvent.HasHandlers()) ExploreEvent.Raise(ExploreEventArgs{mapPosition, true});
 }
 
 bool Exploration::IsExplored(GridPos mapPosition) {
@@ -264,8 +257,7 @@ bool Exploration::IsFringeInnerTile(GridPos position) {
 void Exploration::UpdateFringeTiles() {
     UnexploredDistances.clear();
     fringeTiles.clear();
-    for (const GridPos& position : exploredTiles)
-        UpdateFringeTiles(position);
+    for (const GridPos& position : exploredTiles) UpdateFringeTiles(position);
     UpdateUnexploredTiles();
 }
 
@@ -282,8 +274,7 @@ bool Exploration::Searchable(GridPos position) {
     const int slot = ExploreDistances::SquareIndex(position);
     bool explored = defaultExploreState;
     if (Map::GetMapTile(position) != nullptr)
-        explored = slot >= 0 ? exploredSquare[static_cast<std::size_t>(slot)] != 0
-                             : exploredTiles.count(position) != 0;
+        explored = slot >= 0 ? exploredSquare[static_cast<std::size_t>(slot)] != 0 : exploredTiles.count(position) != 0;
     return !explored && (slot >= 0 || Map::WithinBounds(position));
 }
 
@@ -376,8 +367,7 @@ void Exploration::Load(std::istream& stream) {
 void Exploration::Load(std::istream& stream, const std::array<std::int32_t, 3>& savedVersion) {
     auto lock = Serializer::Lock();
     // Everything is read before anything changes, so a damaged record leaves the state as it was.
-    auto tiles =
-        Serializer::DeserializeToHashSet<std::set<GridPos>>(stream, &VectorSerializer::DeserializeToV3Int);
+    auto tiles = Serializer::DeserializeToHashSet<std::set<GridPos>>(stream, &VectorSerializer::DeserializeToV3Int);
     const std::int32_t workers = Serializer::DeserializeToInt(stream);
     const double actual = Serializer::DeserializeToDouble(stream);
     const bool hasCap = VersionAtLeast(savedVersion, 0, 6, 1); // later than 0.6.0
@@ -388,8 +378,7 @@ void Exploration::Load(std::istream& stream, const std::array<std::int32_t, 3>& 
         exploring = Serializer::DeserializeToDict(stream, &VectorSerializer::DeserializeToV3Int,
                                                   &Serializer::DeserializeToFloat);
 
-    for (const GridPos& position : exploredTiles)
-        Map::SetExplore(position, false);
+    for (const GridPos& position : exploredTiles) Map::SetExplore(position, false);
     exploredTiles = tiles ? std::move(*tiles) : std::set<GridPos>{};
     exploredSquare.fill(0);
     for (const GridPos& position : exploredTiles) {
@@ -397,8 +386,7 @@ void Exploration::Load(std::istream& stream, const std::array<std::int32_t, 3>& 
         if (slot >= 0) exploredSquare[static_cast<std::size_t>(slot)] = 1;
     }
     UpdateFringeTiles();
-    for (const GridPos& position : exploredTiles)
-        Map::SetExplore(position, true);
+    for (const GridPos& position : exploredTiles) Map::SetExplore(position, true);
     SetWorkersCommitted(workers);
     explorePointsActual = actual;
     explorePointsCap = cap;

@@ -25,7 +25,7 @@ struct ExploreEventArgs {
 // the start of a game; any other position falls back to an ordered map. Enumeration merges the two in GridPos
 // order, exactly as an ordered map would enumerate them.
 class ExploreDistances {
-  public:
+public:
     using key_type = GridPos;
     using mapped_type = std::int32_t;
     using value_type = std::pair<GridPos, std::int32_t>;
@@ -44,13 +44,12 @@ class ExploreDistances {
         return (p.x - MinCoordinate) * Side + (p.y - MinCoordinate);
     }
     static constexpr GridPos SquarePosition(std::size_t slot) {
-        return GridPos{static_cast<int>(slot / Side) + MinCoordinate,
-                       static_cast<int>(slot % Side) + MinCoordinate, 0};
+        return GridPos{static_cast<int>(slot / Side) + MinCoordinate, static_cast<int>(slot % Side) + MinCoordinate, 0};
     }
 
     // Read-only enumeration in GridPos order; elements are (position, distance) pairs by value.
     class const_iterator {
-      public:
+    public:
         using iterator_category = std::input_iterator_tag;
         using iterator_concept = std::forward_iterator_tag;
         using value_type = ExploreDistances::value_type;
@@ -74,7 +73,7 @@ class ExploreDistances {
             return a.slot == b.slot && a.other == b.other;
         }
 
-      private:
+    private:
         friend class ExploreDistances;
         const_iterator(const ExploreDistances* table, std::size_t slot,
                        std::map<GridPos, std::int32_t>::const_iterator other)
@@ -118,13 +117,11 @@ class ExploreDistances {
         const auto s = static_cast<std::size_t>(slot);
         return present[s] ? &distances[s] : nullptr;
     }
-    const std::int32_t* Find(GridPos position) const {
-        return const_cast<ExploreDistances*>(this)->Find(position);
-    }
+    const std::int32_t* Find(GridPos position) const { return const_cast<ExploreDistances*>(this)->Find(position); }
 
     friend bool operator==(const ExploreDistances& a, const ExploreDistances& b);
 
-  private:
+private:
     std::size_t NextPresent(std::size_t slot) const;
     std::int32_t* FindOther(GridPos position);
 
@@ -135,7 +132,7 @@ class ExploreDistances {
 };
 
 class Exploration {
-  public:
+public:
     // Raised when a tile becomes explored (Explored true) or unexplored (false), once the session is
     // initialised.
     static inline Event<const ExploreEventArgs&> ExploreEvent;
@@ -205,7 +202,7 @@ class Exploration {
     static void Load(std::istream& stream);
     static void Load(std::istream& stream, const std::array<std::int32_t, 3>& savedVersion);
 
-  private:
+private:
     static void ProgressTime(float seconds);
     static bool InExploredTiles(GridPos position);
     static bool Searchable(GridPos position);

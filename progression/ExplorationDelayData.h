@@ -7,7 +7,7 @@
 #include <vector>
 
 class ExplorationDelayData {
-  public:
+public:
     static const std::vector<std::int32_t>& ExploreDelays();
     // The level's delay in seconds; 0 (explore at once) for a level the table does not have.
     static float GetDelay(std::int32_t level);

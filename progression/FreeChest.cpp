@@ -7,19 +7,13 @@
 
 using Corvex::Serialization::Serializer;
 
-void FreeChest::UpdateCooldown(float timePassed) {
-    timeLeft = std::max(timeLeft - timePassed, 0.0f);
-}
+void FreeChest::UpdateCooldown(float timePassed) { timeLeft = std::max(timeLeft - timePassed, 0.0f); }
 
 void FreeChest::GiveChest() {
     timeLeft = Cooldown;
     Inventory::Add("chest2");
 }
 
-void FreeChest::Save(std::ostream& stream) {
-    Serializer::Serialize(stream, timeLeft);
-}
+void FreeChest::Save(std::ostream& stream) { Serializer::Serialize(stream, timeLeft); }
 
-void FreeChest::Load(std::istream& stream) {
-    timeLeft = Serializer::DeserializeToFloat(stream);
-}
+void FreeChest::Load(std::istream& stream) { timeLeft = Serializer::DeserializeToFloat(stream); }

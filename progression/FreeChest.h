@@ -4,7 +4,7 @@
 #include <ostream>
 
 class FreeChest {
-  public:
+public:
     static constexpr float Cooldown = 7200.0f;
 
     static void UpdateCooldown(float timePassed);
@@ -19,6 +19,6 @@ class FreeChest {
     static void Save(std::ostream& stream);
     static void Load(std::istream& stream);
 
-  private:
+private:
     static inline float timeLeft = 0.0f;
 };

@@ -24,8 +24,7 @@ std::int32_t Inventory::GetCount(const std::string& itemType) {
 
 std::int32_t Inventory::TotalCount() {
     std::int64_t total = 0;
-    for (const auto& [type, stack] : allItemStacks)
-        total += stack.Count();
+    for (const auto& [type, stack] : allItemStacks) total += stack.Count();
     return total > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(total);
 }
 
@@ -39,13 +38,11 @@ void Inventory::Add(const std::string& item) {
 }
 
 void Inventory::Add(const ItemStack& items) {
-    for (std::int32_t i = 0; i < items.Count(); ++i)
-        Add(items.Type());
+    for (std::int32_t i = 0; i < items.Count(); ++i) Add(items.Type());
 }
 
 void Inventory::Add(const std::vector<ItemStack>& items) {
-    for (const ItemStack& stack : items)
-        Add(stack);
+    for (const ItemStack& stack : items) Add(stack);
 }
 
 void Inventory::Remove(const std::string& item) {
@@ -57,13 +54,11 @@ void Inventory::Remove(const std::string& item) {
 }
 
 void Inventory::Remove(const ItemStack& items) {
-    for (std::int32_t i = 0; i < items.Count(); ++i)
-        Remove(items.Type());
+    for (std::int32_t i = 0; i < items.Count(); ++i) Remove(items.Type());
 }
 
 void Inventory::Remove(const std::vector<ItemStack>& items) {
-    for (const ItemStack& stack : items)
-        Remove(stack);
+    for (const ItemStack& stack : items) Remove(stack);
 }
 
 void Inventory::ClearAll() {
@@ -76,11 +71,9 @@ void Inventory::Save(std::ostream& stream) {
 }
 
 void Inventory::Load(std::istream& stream) {
-    auto stacks =
-        Serializer::DeserializeToDict(stream, &Serializer::DeserializeToString, &ItemStack::ReadFrom);
+    auto stacks = Serializer::DeserializeToDict(stream, &Serializer::DeserializeToString, &ItemStack::ReadFrom);
     std::map<std::string, ItemStack> table;
     if (stacks)
-        for (auto& [key, stack] : *stacks)
-            table.emplace(key.value_or(""), std::move(stack));
+        for (auto& [key, stack] : *stacks) table.emplace(key.value_or(""), std::move(stack));
     allItemStacks = std::move(table);
 }

@@ -22,7 +22,7 @@ struct InventoryEventArgs {
 };
 
 class Inventory {
-  public:
+public:
     static inline Event<const InventoryEventArgs&> InventoryEvent;
 
     // One entry per type held, each with a count of at least 1.
@@ -45,7 +45,7 @@ class Inventory {
     // Replaces the stacks; raises no events.
     static void Load(std::istream& stream);
 
-  private:
+private:
     static inline std::map<std::string, ItemStack> allItemStacks;
     static inline InventoryEventArgs args;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 class ItemData {
-  public:
+public:
     enum class Classification : std::int32_t { Chest = 0, Bonus = 1, Basic = 2 };
 
     std::string type;

@@ -6,7 +6,7 @@
 #include <string>
 
 class ItemStack {
-  public:
+public:
     ItemStack() = default;
     ItemStack(std::string type, std::int32_t count) : type(std::move(type)), count(count < 0 ? 0 : count) {}
 
@@ -21,16 +21,14 @@ class ItemStack {
     }
     ItemStack& operator++() { return *this = *this + 1; }
     ItemStack& operator--() { return *this = *this - 1; }
-    friend bool operator==(const ItemStack& a, const ItemStack& b) {
-        return a.type == b.type && a.count == b.count;
-    }
+    friend bool operator==(const ItemStack& a, const ItemStack& b) { return a.type == b.type && a.count == b.count; }
     friend bool operator!=(const ItemStack& a, const ItemStack& b) { return !(a == b); }
 
     // The type as a string, then the count as an int32.
     static void WriteTo(std::ostream& stream, const ItemStack& item);
     static ItemStack ReadFrom(std::istream& stream);
 
-  private:
+private:
     static std::int32_t Clamp(std::int64_t value) {
         return value < 0 ? 0 : value > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(value);
     }

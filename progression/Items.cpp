@@ -32,14 +32,8 @@ void Items::OnUse() {
     if (it != useFunctions.end() && it->second) it->second();
 }
 
-void Items::OnCancel() {
-    selectedItem = nullptr;
-}
+void Items::OnCancel() { selectedItem = nullptr; }
 
-void Items::OnClose() {
-    PlayerInput::TransitionTo(PlayerInput::PlayState());
-}
+void Items::OnClose() { PlayerInput::TransitionTo(PlayerInput::PlayState()); }
 
-void Items::ClearAll() {
-    selectedItem = nullptr;
-}
+void Items::ClearAll() { selectedItem = nullptr; }

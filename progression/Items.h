@@ -7,7 +7,7 @@
 #include "progression/ItemData.h"
 
 class Items {
-  public:
+public:
     static void Add(const std::string& itemType, std::function<void()> useAction);
     // Shows the basic-item notification for a consumable with a use action; logs an error for any other item.
     static void Select(const std::string& itemType);
@@ -18,7 +18,7 @@ class Items {
     static const ItemData* SelectedItem() { return selectedItem; }
     static void ClearAll();
 
-  private:
+private:
     static inline std::map<std::string, std::function<void()>> useFunctions;
     static inline const ItemData* selectedItem = nullptr;
 };

@@ -20,13 +20,11 @@ Table& TheTable() {
     return table;
 }
 
-ItemData::Classification ParseClass(const std::string& text, const std::string& source,
-                                    const std::string& label) {
+ItemData::Classification ParseClass(const std::string& text, const std::string& source, const std::string& label) {
     if (text == "chest") return ItemData::Classification::Chest;
     if (text == "bonus") return ItemData::Classification::Bonus;
     if (text == "basic") return ItemData::Classification::Basic;
-    TableReader::Fail(source, label,
-                      fmt::format("itemClass \"{0}\" is none of \"chest\", \"bonus\", \"basic\"", text));
+    TableReader::Fail(source, label, fmt::format("itemClass \"{0}\" is none of \"chest\", \"bonus\", \"basic\"", text));
 }
 } // namespace
 
@@ -54,14 +52,12 @@ void ItemsData::LoadFromText(const std::string& text, const std::string& sourceN
         if (d.type.empty()) Fail(sourceName, label, "empty type");
         if (d.frequencyInt < 0 || d.frequencyInt > 3) Fail(sourceName, label, "frequencyInt must be 0 to 3");
         if (Chests::LevelOf(d.type).has_value() != (d.itemClass == ItemData::Classification::Chest))
-            Fail(sourceName, label,
-                 "the chest items are exactly \"chest1\" to \"chest4\", of class \"chest\"");
+            Fail(sourceName, label, "the chest items are exactly \"chest1\" to \"chest4\", of class \"chest\"");
         for (const ItemData& other : table.list)
             if (other.type == d.type) Fail(sourceName, label, "type listed twice");
         table.list.push_back(std::move(d));
     }
-    for (const ItemData& d : table.list)
-        table.byType.emplace(d.type, &d);
+    for (const ItemData& d : table.list) table.byType.emplace(d.type, &d);
     table.loaded = true;
     TheTable() = std::move(table);
 }
@@ -94,14 +90,8 @@ void ItemsData::Use(const std::string& itemType) {
     const ItemData* item = GetData(itemType);
     if (!item) return;
     switch (item->ItemClass()) {
-    case ItemData::Classification::Chest:
-        Chests::Use(itemType);
-        break;
-    case ItemData::Classification::Bonus:
-        Bonuses::Use(itemType);
-        break;
-    case ItemData::Classification::Basic:
-        Items::Select(itemType);
-        break;
+    case ItemData::Classification::Chest: Chests::Use(itemType); break;
+    case ItemData::Classification::Bonus: Bonuses::Use(itemType); break;
+    case ItemData::Classification::Basic: Items::Select(itemType); break;
     }
 }

@@ -8,7 +8,7 @@
 #include "progression/ItemData.h"
 
 class ItemsData {
-  public:
+public:
     static const std::vector<ItemData>& ItemTypes();
     static const std::map<std::string, const ItemData*>& ItemsByType();
     // None for an unknown type.

@@ -34,13 +34,9 @@ std::int32_t HighestLevel(const std::string& type) {
     return highest;
 }
 
-std::int32_t ExploredCount() {
-    return static_cast<std::int32_t>(Exploration::ExploredCount());
-}
+std::int32_t ExploredCount() { return static_cast<std::int32_t>(Exploration::ExploredCount()); }
 
-float Fraction(double part, double whole) {
-    return whole > 0.0 ? static_cast<float>(part / whole) : 1.0f;
-}
+float Fraction(double part, double whole) { return whole > 0.0 ? static_cast<float>(part / whole) : 1.0f; }
 } // namespace
 
 void Objective::TaskModel::Save(std::ostream& stream, const TaskModel& model) {
@@ -73,13 +69,9 @@ Objective::Objective(std::int32_t slot, std::int32_t startingModelIndex) : slot(
     SetCurrentModelIndex(startingModelIndex);
 }
 
-Objective::Objective(std::int32_t slot, const TaskModel& model) : slot(slot) {
-    SetModel(model);
-}
+Objective::Objective(std::int32_t slot, const TaskModel& model) : slot(slot) { SetModel(model); }
 
-Objective::~Objective() {
-    Unsubscribe();
-}
+Objective::~Objective() { Unsubscribe(); }
 
 void Objective::SetCurrentModelIndex(std::int32_t index) {
     currentModelIndex = index;
@@ -142,8 +134,7 @@ void Objective::CalculateReals() {
         realCount = HighestLevel(model.Type());
         targetCount = model.Count();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -160,8 +151,7 @@ std::string Objective::BuildingName() const {
 void Objective::Init() {
     const std::string& type = model.Type();
     switch (model.TaskType()) {
-    case Task::None:
-        return;
+    case Task::None: return;
     case Task::Stockpile:
         description = "Stockpile " + Numbers::GetShorthand(model.Amount(), true, true) + " " + ResourceName();
         ResourcePool::IncomeEvent.Add(
@@ -172,8 +162,7 @@ void Objective::Init() {
         ResourcePool::IncomeEvent.Add(
             this, [this](const StockPile& income) { OnNewIncome(income); }, IncomeSlot);
         ManualHarvest::HarvestEvent.Add(
-            this, [this](GridPos position, const Stock& harvest) { OnManualHarvest(position, harvest); },
-            HarvestSlot);
+            this, [this](GridPos position, const Stock& harvest) { OnManualHarvest(position, harvest); }, HarvestSlot);
         break;
     case Task::Construction: {
         // Never more than the map has tiles for.
@@ -190,14 +179,12 @@ void Objective::Init() {
         else if (type == "ironworks")
             description = fmt::format("Construct {0} Ironworks", t);
         else if (type == "gold")
-            description =
-                t == 1 ? "Construct 1 Gold Refinery" : fmt::format("Construct {0} Gold Refineries", t);
+            description = t == 1 ? "Construct 1 Gold Refinery" : fmt::format("Construct {0} Gold Refineries", t);
         else if (type == "cement")
-            description =
-                t == 1 ? "Construct 1 Cement Factory" : fmt::format("Construct {0} Cement Factories", t);
+            description = t == 1 ? "Construct 1 Cement Factory" : fmt::format("Construct {0} Cement Factories", t);
         else
-            description = t == 1 ? "Construct 1 " + BuildingName()
-                                 : fmt::format("Construct {0} {1}s", t, BuildingName());
+            description =
+                t == 1 ? "Construct 1 " + BuildingName() : fmt::format("Construct {0} {1}s", t, BuildingName());
         Buildings::BuildingEvent.Add(
             this, [this](const BuildingEventArgs& args) { OnBuildingEvent(args); }, BuildingSlot);
         break;
@@ -210,12 +197,8 @@ void Objective::Init() {
                 this, [this](const ResearchEventArgs& args) { OnResearchCompleted(args); }, ResearchSlot);
         break;
     }
-    case Task::Exploration:
-        description = fmt::format("Explore {0} Tiles", model.Count());
-        break;
-    case Task::Chest:
-        description = fmt::format("Open {0} Chests", targetCount);
-        break;
+    case Task::Exploration: description = fmt::format("Explore {0} Tiles", model.Count()); break;
+    case Task::Chest: description = fmt::format("Open {0} Chests", targetCount); break;
     case Task::Upgrade:
         description = fmt::format("Level {0} {1}", targetCount, BuildingName());
         Buildings::BuildingEvent.Add(
@@ -235,29 +218,18 @@ void Objective::Init() {
 
 void Objective::Refresh() {
     switch (model.TaskType()) {
-    case Task::None:
-        break;
-    case Task::Stockpile:
-        RefreshStockpile();
-        break;
-    case Task::Produce:
-        RefreshProduce();
-        break;
-    case Task::Construction:
-        RefreshConstruction();
-        break;
+    case Task::None: break;
+    case Task::Stockpile: RefreshStockpile(); break;
+    case Task::Produce: RefreshProduce(); break;
+    case Task::Construction: RefreshConstruction(); break;
     case Task::Research:
         isComplete = Researches::IsComplete(model.Type());
         statusMessage = isComplete ? "Complete!" : "Not Researched";
         progress = isComplete ? 1.0f : 0.0f;
         break;
-    case Task::Exploration:
-        RefreshExploration();
-        break;
+    case Task::Exploration: RefreshExploration(); break;
     case Task::Chest:
-    case Task::Upgrade:
-        RefreshCounted();
-        break;
+    case Task::Upgrade: RefreshCounted(); break;
     }
 }
 
@@ -272,9 +244,8 @@ void Objective::RefreshStockpile() {
 
 void Objective::RefreshProduce() {
     isComplete = realAmount >= targetAmount;
-    statusMessage =
-        (isComplete ? Numbers::GetShorthand(targetAmount) : Numbers::GetShorthand(std::floor(realAmount))) +
-        "/" + Numbers::GetShorthand(targetAmount);
+    statusMessage = (isComplete ? Numbers::GetShorthand(targetAmount) : Numbers::GetShorthand(std::floor(realAmount))) +
+                    "/" + Numbers::GetShorthand(targetAmount);
     progress = isComplete ? 1.0f : Fraction(realAmount, targetAmount);
 }
 

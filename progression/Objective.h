@@ -19,7 +19,7 @@ struct ExploreEventArgs;
 struct ResearchEventArgs;
 
 class Objective {
-  public:
+public:
     enum class Task : std::int32_t {
         None = 0,
         Stockpile = 1,
@@ -32,7 +32,7 @@ class Objective {
     };
 
     class TaskModel {
-      public:
+    public:
         enum class Reward : std::int32_t { Item = 0, ExplorePoints = 1 };
 
         TaskModel() = default;
@@ -54,7 +54,7 @@ class Objective {
         static void Save(std::ostream& stream, const TaskModel& model);
         static TaskModel Load(std::istream& stream);
 
-      private:
+    private:
         Task taskType = Task::None;
         std::string type;
         std::int32_t count = 0;
@@ -100,7 +100,7 @@ class Objective {
     // None for a slot saved empty.
     static std::unique_ptr<Objective> Load(std::istream& stream);
 
-  private:
+private:
     Objective() = default;
     void Reset();
     void Unsubscribe();

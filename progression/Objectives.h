@@ -14,7 +14,7 @@
 #include "progression/Objective.h"
 
 class Objectives {
-  public:
+public:
     // Raised when a slot has been claimed and given its next model.
     static inline Event<Objective&> ObjectiveCompleteEvent;
 
@@ -41,7 +41,7 @@ class Objectives {
     static void LoadFromText(const std::string& text, const std::string& sourceName = "objectives.json");
     static void Init();
 
-  private:
+private:
     static inline std::array<std::unique_ptr<Objective>, 2> current;
     static inline std::int32_t objectiveIndex = 0;
 };

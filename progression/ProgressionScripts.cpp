@@ -39,9 +39,7 @@ void ProgressionScripts::OnCreate() {
     Objectives::Create();
 }
 
-void ProgressionScripts::OnFirstFrame() {
-    WinGameHandler::Start();
-}
+void ProgressionScripts::OnFirstFrame() { WinGameHandler::Start(); }
 
 void ProgressionScripts::OnDestroy() {
     TileExploredHandler::SetDoExploreRewards(false);
@@ -56,6 +54,4 @@ void ProgressionScripts::AddToScene(engine::Scene& scene) {
     scene.CreateObject("GameScripts", "GameScripts").AddComponent<ProgressionScripts>();
 }
 
-void ProgressionScripts::Register() {
-    Scenes::AddToGameScene(&ProgressionScripts::AddToScene);
-}
+void ProgressionScripts::Register() { Scenes::AddToGameScene(&ProgressionScripts::AddToScene); }

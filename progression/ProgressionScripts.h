@@ -9,7 +9,7 @@ class Scene;
 }
 
 class ProgressionScripts : public engine::Component {
-  public:
+public:
     // Reads every progression table (a data error stops the start with its file, entry and fault).
     static void LoadTables();
 

@@ -2,9 +2,7 @@
 
 #include "progression/Researches.h"
 
-bool Research::Available() const {
-    return Researches::IsComplete(prerequisites);
-}
+bool Research::Available() const { return Researches::IsComplete(prerequisites); }
 
 bool Research::Discovered() const {
     if (prerequisites.empty()) return true;

@@ -6,7 +6,7 @@
 #include "economy/Stock.h"
 
 class Research {
-  public:
+public:
     std::string name;
     std::string type;
     std::string description;

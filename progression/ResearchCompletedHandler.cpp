@@ -20,9 +20,7 @@ void ResearchCompletedHandler::Create() {
     Researches::ResearchEvent.Add(&owner, [](const ResearchEventArgs& args) { OnResearchComplete(args); });
 }
 
-void ResearchCompletedHandler::Destroy() {
-    Researches::ResearchEvent.Remove(&owner);
-}
+void ResearchCompletedHandler::Destroy() { Researches::ResearchEvent.Remove(&owner); }
 
 void ResearchCompletedHandler::OnResearchComplete(const ResearchEventArgs& args) {
     if (!args.Completed) return;

@@ -4,7 +4,7 @@
 #include "progression/ResearchEventArgs.h"
 
 class ResearchCompletedHandler {
-  public:
+public:
     // The component's creation: subscribes to ResearchEvent (once).
     static void Create();
     static void Destroy();

@@ -19,13 +19,10 @@ bool Researches::IsComplete(const std::vector<std::string>& types) {
 
 void Researches::FillIfEmpty() {
     if (!completedResearches.empty()) return;
-    for (const Research& r : ResearchesData::ResearchList())
-        completedResearches.emplace(r.Type(), false);
+    for (const Research& r : ResearchesData::ResearchList()) completedResearches.emplace(r.Type(), false);
 }
 
-void Researches::Init() {
-    FillIfEmpty();
-}
+void Researches::Init() { FillIfEmpty(); }
 
 void Researches::SetResearchState(const std::string& research, bool completionStatus) {
     FillIfEmpty();
@@ -43,20 +40,17 @@ void Researches::Save(std::ostream& stream) {
     auto lock = Serializer::Lock();
     const bool any = !completedResearches.empty();
     Serializer::Serialize(stream, any);
-    if (any)
-        Serializer::SerializeDictionary(stream, completedResearches, Serializer::Write{},
-                                        Serializer::Write{});
+    if (any) Serializer::SerializeDictionary(stream, completedResearches, Serializer::Write{}, Serializer::Write{});
 }
 
 void Researches::Load(std::istream& stream) {
     auto lock = Serializer::Lock();
     if (Serializer::DeserializeToBool(stream)) {
-        auto states = Serializer::DeserializeToDict(stream, &Serializer::DeserializeToString,
-                                                    &Serializer::DeserializeToBool);
+        auto states =
+            Serializer::DeserializeToDict(stream, &Serializer::DeserializeToString, &Serializer::DeserializeToBool);
         std::map<std::string, bool> table;
         if (states)
-            for (auto& [key, value] : *states)
-                table.emplace(key.value_or(""), value);
+            for (auto& [key, value] : *states) table.emplace(key.value_or(""), value);
         completedResearches = std::move(table);
     }
     FillIfEmpty();

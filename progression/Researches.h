@@ -11,7 +11,7 @@
 #include "progression/ResearchEventArgs.h"
 
 class Researches {
-  public:
+public:
     static inline Event<const ResearchEventArgs&> ResearchEvent;
 
     // The stored state; false for a type never set.
@@ -36,7 +36,7 @@ class Researches {
 
     static void ClearAll();
 
-  private:
+private:
     static void FillIfEmpty();
     static inline std::map<std::string, bool> completedResearches;
 };

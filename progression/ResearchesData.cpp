@@ -47,11 +47,9 @@ Table Parse(const std::string& text, const std::string& source) {
         for (const std::string& p : table.list[i].prerequisites) {
             auto it = table.byType.find(p);
             if (it == table.byType.end())
-                Fail(source, table.list[i].type,
-                     fmt::format("prerequisite \"{0}\" is not a research type", p));
+                Fail(source, table.list[i].type, fmt::format("prerequisite \"{0}\" is not a research type", p));
             if (it->second >= i)
-                Fail(source, table.list[i].type,
-                     fmt::format("prerequisite \"{0}\" must come earlier in the list", p));
+                Fail(source, table.list[i].type, fmt::format("prerequisite \"{0}\" must come earlier in the list", p));
         }
     table.loaded = true;
     return table;

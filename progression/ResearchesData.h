@@ -7,7 +7,7 @@
 #include "progression/Research.h"
 
 class ResearchesData {
-  public:
+public:
     // The records in tree order (loaded on first use).
     static const std::vector<Research>& ResearchList();
     // None for a type not in the table.

@@ -3,7 +3,7 @@
 #include "core/Vec.h"
 
 class RocketLaunchController {
-  public:
+public:
     explicit RocketLaunchController(Vec3 worldPosition) : worldPosition(worldPosition) {}
 
     // Shows the rocket, starts both smoke systems and plays the "Launch" animation.
@@ -16,7 +16,7 @@ class RocketLaunchController {
     bool Smoking() const { return groundSmoke && rocketSmoke; }
     bool Finished() const { return finished; }
 
-  private:
+private:
     Vec3 worldPosition;
     bool rocketShown = false;
     bool groundSmoke = false;

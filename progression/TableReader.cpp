@@ -17,8 +17,7 @@ Stock ReadStock(const nlohmann::json& value, const std::string& source, const st
     if (!ResourcesData::GetDataOriginal(stock.resource))
         Fail(source, label, fmt::format("\"{0}\" is not a resource type", stock.resource));
     if (!(stock.amount >= 0.0) || stock.amount > 1e12)
-        Fail(source, label,
-             fmt::format("the amount of \"{0}\" must be a non-negative number", stock.resource));
+        Fail(source, label, fmt::format("the amount of \"{0}\" must be a non-negative number", stock.resource));
     return stock;
 }
 
@@ -27,13 +26,11 @@ std::vector<Stock> ReadStocks(const nlohmann::json& entry, const char* field, co
     std::vector<Stock> stocks;
     if (!entry.contains(field)) return stocks;
     if (!entry[field].is_array()) Fail(source, label, fmt::format("\"{0}\" must be a list", field));
-    for (const auto& s : entry[field])
-        stocks.push_back(ReadStock(s, source, label));
+    for (const auto& s : entry[field]) stocks.push_back(ReadStock(s, source, label));
     return stocks;
 }
 
-ResourceModifier ReadModifier(const nlohmann::json& value, const std::string& source,
-                              const std::string& label) {
+ResourceModifier ReadModifier(const nlohmann::json& value, const std::string& source, const std::string& label) {
     ResourceModifier m;
     try {
         m.name = value.at("name").get<std::string>();
@@ -56,8 +53,7 @@ ResourceModifier ReadModifier(const nlohmann::json& value, const std::string& so
              fmt::format("modifier \"{0}\" needs revenueBonus >= 0 and 0 <= efficiencyBonus < 1", m.name));
     for (const std::string& c : m.efficiencyWhiteList)
         if (!ResourcesData::GetDataOriginal(c))
-            Fail(source, label,
-                 fmt::format("efficiencyWhiteList names \"{0}\", which is not a resource type", c));
+            Fail(source, label, fmt::format("efficiencyWhiteList names \"{0}\", which is not a resource type", c));
     return m;
 }
 

@@ -29,7 +29,6 @@ Stock ReadStock(const nlohmann::json& value, const std::string& source, const st
 // A resource modifier: name, type, perpetual, remainingTime, revenueBonus, efficiencyBonus,
 // efficiencyWhiteList (the defaults of ResourceModifier for absent fields). A perpetual modifier must have
 // remainingTime 0, and a timed one a positive time.
-ResourceModifier ReadModifier(const nlohmann::json& value, const std::string& source,
-                              const std::string& label);
+ResourceModifier ReadModifier(const nlohmann::json& value, const std::string& source, const std::string& label);
 
 } // namespace TableReader

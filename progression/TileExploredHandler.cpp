@@ -53,8 +53,7 @@ void TileExploredHandler::LoadFromText(const std::string& text, const std::strin
         if (chance.FindChance < 0 || chance.FindChance > 1000)
             Fail(sourceName, label, "FindChance is per mille, 0 to 1000");
         if (!chance.Prerequsite.empty() && !ResearchesData::GetData(chance.Prerequsite))
-            Fail(sourceName, label,
-                 fmt::format("Prerequsite \"{0}\" is not a research type", chance.Prerequsite));
+            Fail(sourceName, label, fmt::format("Prerequsite \"{0}\" is not a research type", chance.Prerequsite));
         table.list.push_back(std::move(chance));
     }
     table.loaded = true;
@@ -77,15 +76,13 @@ const std::vector<ItemFindChance>& TileExploredHandler::ItemProbabilities() {
 void TileExploredHandler::SetDoExploreRewards(bool value) {
     doExploreRewards = value;
     Exploration::ExploreEvent.Remove(&handlerOwner);
-    if (value)
-        Exploration::ExploreEvent.Add(&handlerOwner, [](const ExploreEventArgs& args) { OnExplore(args); });
+    if (value) Exploration::ExploreEvent.Add(&handlerOwner, [](const ExploreEventArgs& args) { OnExplore(args); });
 }
 
 std::int32_t TileExploredHandler::EffectiveChance(std::int32_t findChance) {
     if (Researches::IsComplete("sharp eye 2")) return findChance * 2;
     // The default rounding mode sends halves to the even neighbour: 37.5 -> 38, 22.5 -> 22.
-    if (Researches::IsComplete("sharp eye"))
-        return static_cast<std::int32_t>(std::nearbyint(findChance * 1.5));
+    if (Researches::IsComplete("sharp eye")) return static_cast<std::int32_t>(std::nearbyint(findChance * 1.5));
     return findChance;
 }
 

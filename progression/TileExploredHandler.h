@@ -12,7 +12,7 @@
 #include "progression/ItemFindChance.h"
 
 class TileExploredHandler {
-  public:
+public:
     // Subscribes the rewards while true; setting it never subscribes twice. The component sets it when
     // created.
     static bool DoExploreRewards() { return doExploreRewards; }
@@ -32,6 +32,6 @@ class TileExploredHandler {
     static void LoadFromText(const std::string& text, const std::string& sourceName = "exploration.json");
     static void Init();
 
-  private:
+private:
     static inline bool doExploreRewards = false;
 };

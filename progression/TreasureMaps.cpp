@@ -28,8 +28,7 @@ void TreasureMaps::Create() {
     created = true;
     Items::Add("map", [] { UseMap(); });
     Map::SelectionChangedEvent.Remove(&markedTiles);
-    Map::SelectionChangedEvent.Add(&markedTiles,
-                                   [](const Map::SelectionEventArgs& args) { OnTileSelected(args); });
+    Map::SelectionChangedEvent.Add(&markedTiles, [](const Map::SelectionEventArgs& args) { OnTileSelected(args); });
 }
 
 void TreasureMaps::SetMarkerParent(engine::SceneObject* parent) {
@@ -92,10 +91,9 @@ MapTile* TreasureMaps::FindTreasurePosition() {
         if (tile->Type() != "ocean") landPositions.push_back(tile);
     }
     if (!landPositions.empty())
-        return landPositions[static_cast<std::size_t>(
-            RandomSource::Range(0, static_cast<int>(landPositions.size())))];
-    return Map::GetMapTile(positionsInRange[static_cast<std::size_t>(
-        RandomSource::Range(0, static_cast<int>(positionsInRange.size())))]);
+        return landPositions[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(landPositions.size())))];
+    return Map::GetMapTile(
+        positionsInRange[static_cast<std::size_t>(RandomSource::Range(0, static_cast<int>(positionsInRange.size())))]);
 }
 
 void TreasureMaps::MarkTile(GridPos position) {
@@ -123,8 +121,7 @@ void TreasureMaps::UpdateTileMarkers() {
     for (auto& [position, marker] : markedTiles) {
         marker.highlighted = !Exploration::IsExplored(position) && !Exploration::IsExplorable(position);
         if (engine::SceneObject* object = marker.object.Get())
-            if (auto* controller = object->GetComponent<MarkedTileController>())
-                controller->UpdateHighlight();
+            if (auto* controller = object->GetComponent<MarkedTileController>()) controller->UpdateHighlight();
     }
 }
 
@@ -141,24 +138,20 @@ void TreasureMaps::OnTileSelected(const Map::SelectionEventArgs& args) {
 void TreasureMaps::Save(std::ostream& stream) {
     auto lock = Serializer::Lock();
     std::vector<GridPos> positions;
-    for (const auto& [position, marker] : markedTiles)
-        positions.push_back(position);
+    for (const auto& [position, marker] : markedTiles) positions.push_back(position);
     Serializer::SerializeCollection(stream, positions, VectorSerializer::Write{});
 }
 
 void TreasureMaps::Load(std::istream& stream) {
     auto positions = Serializer::DeserializeToList(stream, &VectorSerializer::DeserializeToV3Int);
-    for (auto& [position, marker] : markedTiles)
-        Erase(marker);
+    for (auto& [position, marker] : markedTiles) Erase(marker);
     markedTiles.clear();
     if (positions)
-        for (const GridPos& position : *positions)
-            MarkTile(position);
+        for (const GridPos& position : *positions) MarkTile(position);
 }
 
 void TreasureMaps::ClearAll() {
-    for (auto& [position, marker] : markedTiles)
-        Erase(marker);
+    for (auto& [position, marker] : markedTiles) Erase(marker);
     markedTiles.clear();
     markerParent = engine::ObjectRef();
     positionsInRange.clear();

@@ -15,7 +15,7 @@
 class MapTile;
 
 class TreasureMaps {
-  public:
+public:
     // One mark over a tile: where it is drawn and whether it stands out (its tile can neither be seen nor
     // explored).
     struct Marker {
@@ -52,7 +52,7 @@ class TreasureMaps {
     // Removes the marks and the selection handler (the component goes with the scene).
     static void ClearAll();
 
-  private:
+private:
     static void Draw(Marker& marker);
     static void Erase(Marker& marker);
 

@@ -54,9 +54,8 @@ void WinGameHandler::OnBuildingConstruction(const BuildingEventArgs& args) {
 void WinGameHandler::OnRocketFinished(RocketLaunchController* rocket) {
     if (!rocket) return;
     rocket->OnAnimationFinish();
-    rockets.erase(
-        std::remove_if(rockets.begin(), rockets.end(), [&](const auto& r) { return r.get() == rocket; }),
-        rockets.end());
+    rockets.erase(std::remove_if(rockets.begin(), rockets.end(), [&](const auto& r) { return r.get() == rocket; }),
+                  rockets.end());
 }
 
 void WinGameHandler::OnSequenceFinish() {
@@ -78,9 +77,7 @@ void WinGameHandler::StartNewGame() {
     SceneController::Reload(false);
 }
 
-void WinGameHandler::OnClose() {
-    PlayerInput::TransitionTo(PlayerInput::PlayState());
-}
+void WinGameHandler::OnClose() { PlayerInput::TransitionTo(PlayerInput::PlayState()); }
 
 void WinGameHandler::ClearAll() {
     Buildings::BuildingEvent.Remove(&owner);

@@ -14,7 +14,7 @@
 struct BuildingEventArgs;
 
 class WinGameHandler {
-  public:
+public:
     // Designer values.
     static inline float sequenceDuration = 8.0f;
     static inline Vec3 rocketOffset{0.0f, 0.35f, 0.0f};
@@ -38,7 +38,7 @@ class WinGameHandler {
     // Stops listening and drops the timer and rockets (the component goes with the scene).
     static void ClearAll();
 
-  private:
+private:
     static inline bool gameWon = false;
     // The winning launch runs: its end shows the winning message.
     static inline bool winShowPending = false;

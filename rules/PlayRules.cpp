@@ -19,23 +19,16 @@ namespace PlayRules {
 
 namespace {
 // Type names as the game shows them.
-const std::string& TypeForOutput(const std::string& type) {
-    return type;
-}
+const std::string& TypeForOutput(const std::string& type) { return type; }
 
 // 17 significant digits: the amount read back bit for bit.
-std::string Exact(double value) {
-    return fmt::format("{:.17g}", value);
-}
+std::string Exact(double value) { return fmt::format("{:.17g}", value); }
 
-std::string At(GridPos p) {
-    return fmt::format("{0} {1}", p.x, p.y);
-}
+std::string At(GridPos p) { return fmt::format("{0} {1}", p.x, p.y); }
 
 std::string Joined(const std::vector<std::string>& types) {
     std::string text;
-    for (const auto& type : types)
-        text += (text.empty() ? "" : ", ") + TypeForOutput(type);
+    for (const auto& type : types) text += (text.empty() ? "" : ", ") + TypeForOutput(type);
     return text;
 }
 
@@ -46,9 +39,7 @@ std::vector<std::string> Incomplete(const std::vector<std::string>& researches) 
     return missing;
 }
 
-Building* BuildingAt(GridPos position) {
-    return Map::GetBuilding(position);
-}
+Building* BuildingAt(GridPos position) { return Map::GetBuilding(position); }
 } // namespace
 
 std::string Shortfall(const std::vector<Stock>& costs) {
@@ -56,9 +47,8 @@ std::string Shortfall(const std::vector<Stock>& costs) {
     for (const Stock& cost : costs) {
         if (ResourcePool::CanAfford(cost)) continue;
         const Stock* held = ResourcePool::Assets().Find(cost.resource);
-        text +=
-            fmt::format("{0}{1} {2} (have {3})", text.empty() ? "" : ", ", TypeForOutput(cost.resource),
-                        Exact(cost.amount), held ? std::to_string(held->CountLong()) : std::string("none"));
+        text += fmt::format("{0}{1} {2} (have {3})", text.empty() ? "" : ", ", TypeForOutput(cost.resource),
+                            Exact(cost.amount), held ? std::to_string(held->CountLong()) : std::string("none"));
     }
     return text;
 }
@@ -76,21 +66,17 @@ std::string WhyNotBuild(const std::string& type, GridPos position) {
     if (!Buildings::CanBuildOn(type, position)) {
         const std::string feature =
             tile->NaturalFeature() ? " with " + TypeForOutput(tile->NaturalFeature()->Type()) : "";
-        return fmt::format("a {0} cannot stand on {1}{2}", TypeForOutput(type), TypeForOutput(tile->Type()),
-                           feature);
+        return fmt::format("a {0} cannot stand on {1}{2}", TypeForOutput(type), TypeForOutput(tile->Type()), feature);
     }
     if (!Buildings::PrerequisitesMet(type))
-        return fmt::format("{0} needs research {1}", TypeForOutput(type),
-                           Joined(Incomplete(data->prerequisites)));
+        return fmt::format("{0} needs research {1}", TypeForOutput(type), Joined(Incomplete(data->prerequisites)));
     if (!ResourcePool::CanAfford(data->ResourceCost))
         return fmt::format("not enough for {0}: {1}", TypeForOutput(type), Shortfall(data->ResourceCost));
     return "";
 }
 
 // The tile is empty (checked above): nothing is replaced.
-void Build(const std::string& type, GridPos position) {
-    Buildings::ConstructNew(type, position, false);
-}
+void Build(const std::string& type, GridPos position) { Buildings::ConstructNew(type, position, false); }
 
 std::string WhyNotUpgrade(GridPos position) {
     const Building* building = BuildingAt(position);
@@ -130,20 +116,15 @@ std::string WhyNotExplore(GridPos position) {
         if (!Researches::IsComplete("scouting")) return "exploring needs research scouting";
         if (!Exploration::Fringe().count(position))
             return fmt::format("tile {0} is not next to the explored area", At(position));
-        return fmt::format("tile {0} cannot be explored (reaching it over water needs research sailing)",
-                           At(position));
+        return fmt::format("tile {0} cannot be explored (reaching it over water needs research sailing)", At(position));
     }
     if (Exploration::ExplorePointsAvailable() <= 0) return "no explore point available";
     return "";
 }
 
-void Explore(GridPos position) {
-    Exploration::Explore(position);
-}
+void Explore(GridPos position) { Exploration::Explore(position); }
 
-int WorkersSliderMaximum() {
-    return ResourcePool::Assets()["workers"].Count() + Exploration::WorkersCommitted();
-}
+int WorkersSliderMaximum() { return ResourcePool::Assets()["workers"].Count() + Exploration::WorkersCommitted(); }
 
 std::string WhyNotCommitWorkers(int workers) {
     if (workers < 0) return "the number of workers must not be negative";

@@ -4,7 +4,7 @@
 #include "ui/Notification.h"
 
 class BasicItemNotification : public Notification {
-  public:
+public:
     const ItemData* item = nullptr;
     bool useInteractable = false;
     bool laterInteractable = false;

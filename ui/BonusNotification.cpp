@@ -18,9 +18,7 @@ void ResourceSelectController::UpdateUI(const std::string& bonusItemType) {
     interactable = discovered && Bonuses::CanApplyTo(resourceType, bonusItemType);
 }
 
-bool ResourceSelectController::BoostShown() const {
-    return ResourcePool::Modifiers().IsModified(resourceType, false);
-}
+bool ResourceSelectController::BoostShown() const { return ResourcePool::Modifiers().IsModified(resourceType, false); }
 
 void ResourceSelectController::Touch() {
     if (interactable && onSelectAction) onSelectAction(resourceType);
@@ -38,8 +36,7 @@ bool BonusNotification::DisplayBonus(const ItemData* bonusItem) {
     item = bonusItem;
     Display();
     blockAllButtonTouches = false;
-    for (ResourceSelectController& button : resourceButtons)
-        button.UpdateUI(item->Type());
+    for (ResourceSelectController& button : resourceButtons) button.UpdateUI(item->Type());
     return true;
 }
 

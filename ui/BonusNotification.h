@@ -8,7 +8,7 @@
 #include "ui/Notification.h"
 
 class ResourceSelectController {
-  public:
+public:
     std::string resourceType;
     bool discovered = false;
     bool interactable = false;
@@ -23,7 +23,7 @@ class ResourceSelectController {
 };
 
 class BonusNotification : public Notification {
-  public:
+public:
     BonusNotification();
 
     const ItemData* item = nullptr;

@@ -6,7 +6,7 @@
 #include "progression/ChestData.h"
 
 class ChestOpenController {
-  public:
+public:
     // Shows the opening of the level with the reward; the callback runs when the player accepts. A second
     // start before the accept replaces the callback.
     static void StartAnimation(ChestLevel level, const Reward& reward, std::function<void()> acceptCallback);
@@ -24,7 +24,7 @@ class ChestOpenController {
     static const std::string& ExplorePointText() { return explorePointText; }
     static const Stock* ResourceShown() { return resourceShown ? &resource : nullptr; }
 
-  private:
+private:
     static inline bool shown = false;
     static inline int openings = 0;
     static inline bool acceptInteractable = false;

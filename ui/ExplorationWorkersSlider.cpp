@@ -4,9 +4,7 @@
 #include "progression/Exploration.h"
 #include "rules/PlayRules.h"
 
-std::int32_t ExplorationWorkersSlider::FreeWorkers() {
-    return ResourcePool::Assets()["workers"].Count();
-}
+std::int32_t ExplorationWorkersSlider::FreeWorkers() { return ResourcePool::Assets()["workers"].Count(); }
 
 void ExplorationWorkersSlider::OnValueChange(float value) {
     IntSlider::OnValueChange(value);
@@ -19,6 +17,4 @@ void ExplorationWorkersSlider::RefreshUI() {
     SetValue(Exploration::WorkersCommitted());
 }
 
-void ExplorationWorkersSlider::Update() {
-    SetMax(FreeWorkers() + Exploration::WorkersCommitted(), true);
-}
+void ExplorationWorkersSlider::Update() { SetMax(FreeWorkers() + Exploration::WorkersCommitted(), true); }

@@ -6,7 +6,7 @@
 #include "ui/IntSlider.h"
 
 class ExplorationWorkersSlider : public IntSlider {
-  public:
+public:
     std::function<void()> OnValueChangeHandler;
 
     void OnValueChange(float value) override;

@@ -5,8 +5,7 @@
 
 void IntSlider::SetValue(std::int32_t value) {
     setValue = std::min(value, maximum);
-    sliderValue =
-        maximum > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(maximum), 0.0f, 1.0f) : 0.0f;
+    sliderValue = maximum > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(maximum), 0.0f, 1.0f) : 0.0f;
     countText = std::to_string(value);
 }
 

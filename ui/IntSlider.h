@@ -4,7 +4,7 @@
 #include <string>
 
 class IntSlider {
-  public:
+public:
     virtual ~IntSlider() = default;
 
     std::string countText = "0";

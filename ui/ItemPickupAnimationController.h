@@ -8,7 +8,7 @@
 #include "progression/ItemData.h"
 
 class ItemPickupAnimationController {
-  public:
+public:
     struct Flight {
         std::string itemType;
         Vec2 from;
@@ -19,6 +19,6 @@ class ItemPickupAnimationController {
     static const std::vector<Flight>& Flights() { return flights; }
     static void ClearAll() { flights.clear(); }
 
-  private:
+private:
     static inline std::vector<Flight> flights;
 };

@@ -1,4 +1,5 @@
-// LoadingFailureNotification: the message shown when the saved world cannot be loaded, offering a new game or another try.
+// LoadingFailureNotification: the message shown when the saved world cannot be loaded, offering a new game or another
+// try.
 #pragma once
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "ui/Notification.h"
 
 class NewBuildingNotification : public Notification {
-  public:
+public:
     std::string buildingName;
     std::string buildingIcon;
     std::string buildingDescription;

@@ -27,16 +27,13 @@ Prompt* NotificationsInterface::ShowNewBuilding(const std::string& buildingType)
     return Notifications::DisplayNotificationNewBuilding(buildingType);
 }
 
-Prompt* NotificationsInterface::ShowWinning() {
-    return Notifications::DisplayNotificationWinning();
-}
+Prompt* NotificationsInterface::ShowWinning() { return Notifications::DisplayNotificationWinning(); }
 
 Prompt* NotificationsInterface::ShowWelcome(engine::TimeSpan idleTime, const StockPile& income) {
     return Notifications::DisplayNotificationWelcome(idleTime, income);
 }
 
-void NotificationsInterface::ShowChestOpening(int chestLevel, const Reward& reward,
-                                              std::function<void()> accepted) {
+void NotificationsInterface::ShowChestOpening(int chestLevel, const Reward& reward, std::function<void()> accepted) {
     ChestOpenController::StartAnimation(static_cast<ChestLevel>(chestLevel), reward, std::move(accepted));
 }
 

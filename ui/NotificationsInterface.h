@@ -4,7 +4,7 @@
 #include "core/GameInterface.h"
 
 class NotificationsInterface : public GameInterface {
-  public:
+public:
     Prompt* ShowTreasure(int chestLevel) override;
     Prompt* ShowBasicItem(const ItemData& item) override;
     Prompt* ShowBonus(const ItemData& item) override;

@@ -28,9 +28,7 @@ void SettingsNotification::OnRestartButtonTouch() {
     restartNotification.OnClose = [this] { inputBlockerActive = false; };
 }
 
-void SettingsNotification::RestartGame() {
-    WinGameHandler::StartNewGame();
-}
+void SettingsNotification::RestartGame() { WinGameHandler::StartNewGame(); }
 
 void SettingsNotification::OnExitButtonTouch() {
     if (!listenersAttached) return;

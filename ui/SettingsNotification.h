@@ -5,7 +5,7 @@
 #include "ui/Notification.h"
 
 class SettingsNotification : public Notification {
-  public:
+public:
     SettingsNotification();
     bool inputBlockerActive = false;
     bool listenersAttached = false;

@@ -6,20 +6,11 @@
 
 bool TreasureNotification::DisplayTreasure(int level) {
     switch (level) {
-    case 0:
-        chestName = "Wooden Chest";
-        break;
-    case 1:
-        chestName = "Bronze Chest";
-        break;
-    case 2:
-        chestName = "Silver Chest";
-        break;
-    case 3:
-        chestName = "Gold Chest";
-        break;
-    default:
-        break;
+    case 0: chestName = "Wooden Chest"; break;
+    case 1: chestName = "Bronze Chest"; break;
+    case 2: chestName = "Silver Chest"; break;
+    case 3: chestName = "Gold Chest"; break;
+    default: break;
     }
     buttonsInteractable = true;
     Display();

@@ -5,7 +5,7 @@
 #include "ui/Notification.h"
 
 class TreasureNotification : public Notification {
-  public:
+public:
     std::string chestName;
     bool buttonsInteractable = false;
 

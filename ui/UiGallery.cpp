@@ -36,12 +36,12 @@ UiBlueprint Art(UiBlueprint spec, const std::string& name) {
 }
 
 UiBlueprint Label(const std::string& name, const std::string& text, float x, float y, float w, float h, float size,
-             engine::Color colour = Ink) {
+                  engine::Color colour = Ink) {
     return Place(UiBlueprint::Text(name, text), x, y, w, h).FontSize(size).TextColor(colour);
 }
 
-UiBlueprint ArtButton(const std::string& name, const std::string& label, const std::string& art, float x, float y, float w,
-                 float h) {
+UiBlueprint ArtButton(const std::string& name, const std::string& label, const std::string& art, float x, float y,
+                      float w, float h) {
     UiBlueprint b = Place(UiBlueprint::Button(name, label), x, y, w, h).FontSize(44).Bold().TextColor(White);
     b.With<engine::UiButton>([art](engine::UiButton& button) {
         UiArt::Apply(button, art);
@@ -74,11 +74,12 @@ void BuildList(engine::Scene& scene, engine::SceneObject& parent) {
     for (const auto& name : UiArt::Names())
         if (name.rfind("icon/", 0) == 0) icons.push_back(name.substr(5));
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        auto& row = Art(UiBlueprint::Button("Row" + std::to_string(i)), i % 2 ? "button/white" : "button/white")
-                        .Color(i % 2 ? engine::Color{236, 226, 200, 255} : engine::Color{248, 242, 226, 255})
-                        .Child(Place(Art(UiBlueprint::Image("Icon"), "icon/" + icons[i]).PreserveAspect(), 12, 8, 96, 96))
-                        .Child(Label("Name", icons[i], 124, 8, 300, 96, 40).Align(engine::TextAlign::Left))
-                        .Build(scene, &contentObject);
+        auto& row =
+            Art(UiBlueprint::Button("Row" + std::to_string(i)), i % 2 ? "button/white" : "button/white")
+                .Color(i % 2 ? engine::Color{236, 226, 200, 255} : engine::Color{248, 242, 226, 255})
+                .Child(Place(Art(UiBlueprint::Image("Icon"), "icon/" + icons[i]).PreserveAspect(), 12, 8, 96, 96))
+                .Child(Label("Name", icons[i], 124, 8, 300, 96, 40).Align(engine::TextAlign::Left))
+                .Build(scene, &contentObject);
         row.AddComponent<engine::UiLayoutElement>().preferredHeight = 112;
     }
     view.SetVerticalNormalizedPosition(0.5f);
@@ -138,7 +139,8 @@ void Build(engine::Scene& scene) {
         toggle = &t.AddComponent<engine::UiToggle>();
         UiArt::Apply(*toggle, "panel/white");
         At(*toggle, 700.0f + i * 170.0f, 150, 130, 130);
-        auto& mark = Place(Art(UiBlueprint::Image("Check"), "check").PreserveAspect(), 15, 15, 100, 100).Build(scene, &t);
+        auto& mark =
+            Place(Art(UiBlueprint::Image("Check"), "check").PreserveAspect(), 15, 15, 100, 100).Build(scene, &t);
         toggle->checkMark = mark.GetComponent<engine::UiElement>();
         toggle->SetIsOn(i == 0, false);
     }
@@ -176,14 +178,14 @@ void Build(engine::Scene& scene) {
     auto& symbols = Place(UiBlueprint::Group("Symbols"), 20, 1050, 1040, 200).Build(scene, &root);
     const char* badges[] = {"badge/0", "badge/1", "badge/2", "badge/3", "badge/5", "badge/9", "badge/9+"};
     for (int i = 0; i < 7; ++i)
-        Place(Art(UiBlueprint::Image(std::string("Badge") + std::to_string(i)), badges[i]).PreserveAspect(), i * 86.0f, 0,
-              80, 80)
+        Place(Art(UiBlueprint::Image(std::string("Badge") + std::to_string(i)), badges[i]).PreserveAspect(), i * 86.0f,
+              0, 80, 80)
             .Build(scene, &symbols);
     const char* marks[] = {"close",      "add",      "minus",      "check",      "lock",
                            "arrow/left", "arrow/up", "arrow/down", "arrow/right"};
     for (int i = 0; i < 9; ++i)
-        Place(Art(UiBlueprint::Image(std::string("Symbol") + std::to_string(i)), marks[i]).PreserveAspect(), i * 115.0f, 100,
-              96, 96)
+        Place(Art(UiBlueprint::Image(std::string("Symbol") + std::to_string(i)), marks[i]).PreserveAspect(), i * 115.0f,
+              100, 96, 96)
             .Build(scene, &symbols);
 
     // A 9-slice panel at three sizes, and texts.

@@ -3,7 +3,7 @@
 #include "ui/Notification.h"
 
 class WinningNotification : public Notification {
-  public:
+public:
     bool buttonsConnected = false;
 
     // Always true: plays the notification sound and displays.

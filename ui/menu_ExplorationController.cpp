@@ -36,50 +36,49 @@ void menu_ExplorationController::OnCreate() {
     const auto rounded = [](UiBlueprint spec) { return MenuSheet::Art(std::move(spec), "button/white"); };
     engine::UiImage* fill = nullptr;
     engine::UiElement* barRect = nullptr;
-    UiBlueprint sheet =
-        MenuSheet::Sheet("ExplorationPanel", "Exploration", 900.0f, [this] { Toggle(); },
-                         {
-                             MenuSheet::Label("PointsText", "", 52, true)
-                                 .Anchors({0, 1}, {1, 1}, {16, -80}, {-16, 0})
-                                 .Align(engine::TextAlign::Left)
-                                 .Bind(explorePointsText),
-                             rounded(UiBlueprint::Image("ProgressBar"))
-                                 .Anchors({0, 1}, {1, 1}, {16, -170}, {-16, -100})
-                                 .Color({214, 205, 186, 255})
-                                 .Bind(barRect)
-                                 .Add<panel_ProgressBar>()
-                                 .Child(rounded(UiBlueprint::Image("Fill")).Color(Config::ProgressBarColor()).Bind(fill)),
-                             MenuSheet::Label("TimeText", "", 40)
-                                 .Anchors({0, 1}, {1, 1}, {16, -250}, {-16, -180})
-                                 .TextColor(MenuSheet::SoftInk)
-                                 .Align(engine::TextAlign::Left)
-                                 .Bind(progressTimeText),
-                             MenuSheet::Label("WorkersLabel", "Explorers", 44, true)
-                                 .Anchors({0, 1}, {0.5f, 1}, {16, -350}, {0, -280})
-                                 .Align(engine::TextAlign::Left),
-                             MenuSheet::Label("WorkersCount", "0", 44, true)
-                                 .Anchors({0.5f, 1}, {1, 1}, {0, -350}, {-16, -280})
-                                 .Align(engine::TextAlign::Right)
-                                 .Bind(workersCount),
-                             MenuSheet::ActionButton("MaxButton", "Max")
-                                 .Anchors({1, 1}, {1, 1}, {-260, -490}, {-16, -370})
-                                 .Color(Config::ButtonBronze())
-                                 .OnClick([this] { OnMaxButtonTouch(); })
-                                 .Bind(maxExplorersButton),
-                             MenuSheet::ActionButton("QuickExploreButton", "Explore a tile")
-                                 .Anchors({0, 1}, {0.5f, 1}, {16, -680}, {-12, -540})
-                                 .OnClick([this] { OnQuickExploreTouch(); })
-                                 .Bind(quickExploreButton),
-                             MenuSheet::ActionButton("TradeInButton", "Trade 10 points")
-                                 .Anchors({0.5f, 1}, {1, 1}, {12, -680}, {-16, -540})
-                                 .Color(Config::ButtonGold())
-                                 .OnClick([this] {
-                                     const engine::Rect at =
-                                         tradeInButton ? tradeInButton->ScreenRect() : engine::Rect{};
-                                     tradeIn.Touch(at.x + at.width * 0.5f, at.y + at.height * 0.5f);
-                                 })
-                                 .Bind(tradeInButton),
-                         });
+    UiBlueprint sheet = MenuSheet::Sheet(
+        "ExplorationPanel", "Exploration", 900.0f, [this] { Toggle(); },
+        {
+            MenuSheet::Label("PointsText", "", 52, true)
+                .Anchors({0, 1}, {1, 1}, {16, -80}, {-16, 0})
+                .Align(engine::TextAlign::Left)
+                .Bind(explorePointsText),
+            rounded(UiBlueprint::Image("ProgressBar"))
+                .Anchors({0, 1}, {1, 1}, {16, -170}, {-16, -100})
+                .Color({214, 205, 186, 255})
+                .Bind(barRect)
+                .Add<panel_ProgressBar>()
+                .Child(rounded(UiBlueprint::Image("Fill")).Color(Config::ProgressBarColor()).Bind(fill)),
+            MenuSheet::Label("TimeText", "", 40)
+                .Anchors({0, 1}, {1, 1}, {16, -250}, {-16, -180})
+                .TextColor(MenuSheet::SoftInk)
+                .Align(engine::TextAlign::Left)
+                .Bind(progressTimeText),
+            MenuSheet::Label("WorkersLabel", "Explorers", 44, true)
+                .Anchors({0, 1}, {0.5f, 1}, {16, -350}, {0, -280})
+                .Align(engine::TextAlign::Left),
+            MenuSheet::Label("WorkersCount", "0", 44, true)
+                .Anchors({0.5f, 1}, {1, 1}, {0, -350}, {-16, -280})
+                .Align(engine::TextAlign::Right)
+                .Bind(workersCount),
+            MenuSheet::ActionButton("MaxButton", "Max")
+                .Anchors({1, 1}, {1, 1}, {-260, -490}, {-16, -370})
+                .Color(Config::ButtonBronze())
+                .OnClick([this] { OnMaxButtonTouch(); })
+                .Bind(maxExplorersButton),
+            MenuSheet::ActionButton("QuickExploreButton", "Explore a tile")
+                .Anchors({0, 1}, {0.5f, 1}, {16, -680}, {-12, -540})
+                .OnClick([this] { OnQuickExploreTouch(); })
+                .Bind(quickExploreButton),
+            MenuSheet::ActionButton("TradeInButton", "Trade 10 points")
+                .Anchors({0.5f, 1}, {1, 1}, {12, -680}, {-16, -540})
+                .Color(Config::ButtonGold())
+                .OnClick([this] {
+                    const engine::Rect at = tradeInButton ? tradeInButton->ScreenRect() : engine::Rect{};
+                    tradeIn.Touch(at.x + at.width * 0.5f, at.y + at.height * 0.5f);
+                })
+                .Bind(tradeInButton),
+        });
     engine::SceneObject& panel = sheet.Build(Object().GetScene(), &Object());
     mainPanel = panel.GetComponent<engine::UiElement>();
     if (engine::SceneObject* bar = barRect ? &barRect->Object() : nullptr) {

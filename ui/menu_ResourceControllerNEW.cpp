@@ -32,8 +32,8 @@ menu_ResourceControllerNEW* menu_ResourceControllerNEW::Instance() {
 menu_ResourceControllerNEW::menu_ResourceControllerNEW() = default;
 menu_ResourceControllerNEW::~menu_ResourceControllerNEW() = default;
 
-UiBlueprint menu_ResourceControllerNEW::RowSpec(const std::string& name, std::vector<ResourceDisplayView>& views, float top,
-                                           const std::function<const panel_ResourceRow*()>& row) {
+UiBlueprint menu_ResourceControllerNEW::RowSpec(const std::string& name, std::vector<ResourceDisplayView>& views,
+                                                float top, const std::function<const panel_ResourceRow*()>& row) {
     views.resize(panel_ResourceRow::DisplaysPerRow);
     UiBlueprint spec = UiBlueprint::Group(name).Anchors({0, 1}, {1, 1}, {8, -top - RowHeight}, {-8, -top});
     for (std::size_t i = 0; i < views.size(); ++i)

@@ -58,7 +58,7 @@ private:
     void OpenDetails(const std::string& resource);
     void SyncWidgets();
     engine::UiBlueprint RowSpec(const std::string& name, std::vector<ResourceDisplayView>& views, float top,
-                           const std::function<const panel_ResourceRow*()>& row);
+                                const std::function<const panel_ResourceRow*()>& row);
 
     static inline menu_ResourceControllerNEW* instance = nullptr;
 

@@ -52,14 +52,14 @@ void menu_ShopController::OnCreate() {
                        .TextColor(MenuSheet::SoftInk));
     };
     UiBlueprint chest = entry("FreeChest", 0, "Free chest", "", bronze ? ItemIcons::Icon(*bronze) : ShellArt::Circle(),
-                         bronze ? ItemIcons::Tint(*bronze) : Config::ButtonBronze())
-                       .Child(MenuSheet::ActionButton("ChestButton", " ")
-                                  .Anchors({0, 0}, {1, 0}, {280, 28}, {-28, 148})
-                                  .OnClick([this] {
-                                      freeChest.ButtonTouch();
-                                      Show();
-                                  })
-                                  .Bind(chestButton));
+                              bronze ? ItemIcons::Tint(*bronze) : Config::ButtonBronze())
+                            .Child(MenuSheet::ActionButton("ChestButton", " ")
+                                       .Anchors({0, 0}, {1, 0}, {280, 28}, {-28, 148})
+                                       .OnClick([this] {
+                                           freeChest.ButtonTouch();
+                                           Show();
+                                       })
+                                       .Bind(chestButton));
     UiBlueprint idle =
         entry("IdleTime", -370, "Time away", "", UiArt::Texture("icon/bonus_overtime"), engine::Color::White())
             .Child(MenuSheet::ActionButton("IdleTimeButton", " ")

@@ -47,7 +47,8 @@ panel_Item& panel_ItemList::MakePanel() {
         .Bind(button)
         .Add<panel_Item>()
         .Bind(item)
-        .Child(UiBlueprint::Image("Icon").Anchors({0, 0.5f}, {0, 0.5f}, {24, -75}, {174, 75}).PreserveAspect().Bind(image))
+        .Child(
+            UiBlueprint::Image("Icon").Anchors({0, 0.5f}, {0, 0.5f}, {24, -75}, {174, 75}).PreserveAspect().Bind(image))
         .Child(MenuSheet::Label("Name", "", 46, true)
                    .Anchors({0, 0.5f}, {1, 1}, {200, 0}, {-200, -12})
                    .Align(engine::TextAlign::Left)

@@ -34,7 +34,9 @@ int Island::CompareCellHeight(Cell a, Cell b) const {
     return 0;
 }
 
-int Island::CompareCellHeight(GridPos a, GridPos b) const { return CompareCellHeight(MapToIslandSpace(a), MapToIslandSpace(b)); }
+int Island::CompareCellHeight(GridPos a, GridPos b) const {
+    return CompareCellHeight(MapToIslandSpace(a), MapToIslandSpace(b));
+}
 
 void Island::Generate(const WorldGeneration::WorldGenerator& worldGen) {
     const std::int32_t R = Nymra::TruncToInt32(islandData.Radius());
@@ -47,8 +49,8 @@ void Island::Generate(const WorldGeneration::WorldGenerator& worldGen) {
     shapeAttempts = 0;
     while (true) {
         ++shapeAttempts;
-        islandGen.emplace(shaper.GenerateIslandFromCell(position.x - R, position.y - R, gradient,
-                                                        islandData.Radius(), islandData.TileCount()));
+        islandGen.emplace(shaper.GenerateIslandFromCell(position.x - R, position.y - R, gradient, islandData.Radius(),
+                                                        islandData.TileCount()));
         if (Validate(*islandGen)) break;
         Log::Print("Island is not valid. New island is required.");
         auto next = static_cast<std::uint32_t>(shaper.GetRandomIntFromCell(1, 1, 0));
@@ -103,7 +105,9 @@ void Island::Convert() {
 }
 
 namespace {
-bool Contains(const std::vector<GridPos>& list, GridPos p) { return std::find(list.begin(), list.end(), p) != list.end(); }
+bool Contains(const std::vector<GridPos>& list, GridPos p) {
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
 
 void RemoveFirst(std::vector<GridPos>& list, GridPos p) {
     auto it = std::find(list.begin(), list.end(), p);
@@ -269,8 +273,7 @@ void Island::CreateMapTiles() {
     }
 
     // `wanted` features on distinct cells drawn from `cells`, when fewer are wanted than there are cells.
-    const auto placeOnDistinct = [&](const std::vector<GridPos>& cells, std::int32_t wanted,
-                                     const char* feature) {
+    const auto placeOnDistinct = [&](const std::vector<GridPos>& cells, std::int32_t wanted, const char* feature) {
         const auto count = static_cast<std::int32_t>(cells.size());
         if (wanted < 1 || wanted >= count) return;
         std::vector<std::int32_t> usedIndices;

@@ -34,8 +34,8 @@ public:
 
     private:
         double radius = 0.0;
-        std::int32_t tileCount = 0, stoneCount = 0, grassCount = 0, dirtCount = 0, forestCount = 0,
-                     mountainCount = 0, oilCount = 0, maxLandMasses = 1;
+        std::int32_t tileCount = 0, stoneCount = 0, grassCount = 0, dirtCount = 0, forestCount = 0, mountainCount = 0,
+                     oilCount = 0, maxLandMasses = 1;
     };
 
     // Stores the fields and generates the island at once from World::Generator().

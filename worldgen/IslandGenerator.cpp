@@ -17,7 +17,8 @@ std::vector<std::vector<double>> Validate(std::optional<IslandGenerator::Grid>& 
         const auto& row = (*grid)[y];
         if (!row) throw std::invalid_argument("Normalized cell value array cannot contain null values");
         if (y == 0) width = row->size();
-        if (row->size() != width) throw std::invalid_argument("Normalized cell value array rows have mismatched lengths");
+        if (row->size() != width)
+            throw std::invalid_argument("Normalized cell value array rows have mismatched lengths");
     }
     std::vector<std::vector<double>> rows;
     rows.reserve(grid->size());
@@ -59,12 +60,15 @@ double IslandGenerator::MapNormalizedValueToTerrain(double v) const { return min
 
 double IslandGenerator::MapTerrainToNormalizedValue(double t) const { return (t - minValue) / (maxValue - minValue); }
 
-double IslandGenerator::GetCellValue(int x, int y) const { return MapNormalizedValueToTerrain(GetNormalizedCellValue(x, y)); }
+double IslandGenerator::GetCellValue(int x, int y) const {
+    return MapNormalizedValueToTerrain(GetNormalizedCellValue(x, y));
+}
 
 void IslandGenerator::SetCellValue(int x, int y, double value) {
     CheckBounds(x, y);
     const double min = minValue, max = maxValue;
-    if (value < min || value > max) throw std::out_of_range(fmt::format("Terrain value must be in range [{0}, {1}]", min, max));
+    if (value < min || value > max)
+        throw std::out_of_range(fmt::format("Terrain value must be in range [{0}, {1}]", min, max));
     values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = MapTerrainToNormalizedValue(value);
 }
 
@@ -80,7 +84,9 @@ double IslandGenerator::GetNormalizedLandHeight(int x, int y) const {
     return std::max(height, 0.0) / maxValue;
 }
 
-std::string IslandGenerator::GetTerrainLayer(int x, int y) const { return terrainGradient.ValueToLayerName(GetCellValue(x, y)); }
+std::string IslandGenerator::GetTerrainLayer(int x, int y) const {
+    return terrainGradient.ValueToLayerName(GetCellValue(x, y));
+}
 
 bool IslandGenerator::IsCellEdge(int x, int y) const {
     if (!IsCellInBounds(x, y) || !LandAt(x, y)) return false;
@@ -131,7 +137,9 @@ int IslandGenerator::LandMasses() {
     if (landMasses >= 0) return landMasses;
     const int w = Width(), h = Height();
     std::vector<char> pending(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-    const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+    const auto at = [w](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+    };
     const std::vector<Cell> land = LandCells();
     for (const Cell& c : land) pending[at(c.x, c.y)] = 1;
     int count = 0;

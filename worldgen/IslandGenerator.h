@@ -72,7 +72,9 @@ public:
     // In-bounds cells of the rectangle, x outer and y inner, both ascending.
     std::vector<Cell> GetCellsInRange(int minX, int maxX, int minY, int maxY) const;
     std::vector<Cell> GetCellsInRange(int x, int y, double radius) const;
-    std::vector<Cell> GetCellsInRange(Cell center, double radius) const { return GetCellsInRange(center.x, center.y, radius); }
+    std::vector<Cell> GetCellsInRange(Cell center, double radius) const {
+        return GetCellsInRange(center.x, center.y, radius);
+    }
 
 private:
     void CheckBounds(int x, int y) const;

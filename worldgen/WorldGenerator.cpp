@@ -27,7 +27,8 @@ std::uint32_t WorldGenerator::RawFromCell(std::int32_t x, std::int32_t y, std::u
         r.NextInt();
         return r.Seed();
     }
-    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
     auto it = cursors.find(key);
     if (it == cursors.end()) {
         const std::uint32_t initial = CellStreamSeed(x, y);
@@ -68,7 +69,8 @@ void CheckTileCount(std::int32_t desiredTileCount) {
     if (desiredTileCount < 0) throw std::invalid_argument("Error, desiredTileCount cannot be negative");
 }
 void CheckSlope(double shorelineSlopeFactor) {
-    if (!(shorelineSlopeFactor > 0.0)) throw std::invalid_argument("Error, shorelineSlopeFactor must be greater than 0.");
+    if (!(shorelineSlopeFactor > 0.0))
+        throw std::invalid_argument("Error, shorelineSlopeFactor must be greater than 0.");
 }
 } // namespace
 

@@ -27,7 +27,9 @@ public:
     // The index-th value of the stream of cell (x, y): raw, or reduced to a half-open integer range, or scaled
     // to a double range.
     std::int32_t GetRandomIntFromCell(std::int32_t x, std::int32_t y, std::uint32_t index) const;
-    std::int32_t GetRandomIntFromCell(Cell cell, std::uint32_t index) const { return GetRandomIntFromCell(cell.x, cell.y, index); }
+    std::int32_t GetRandomIntFromCell(Cell cell, std::uint32_t index) const {
+        return GetRandomIntFromCell(cell.x, cell.y, index);
+    }
     std::int32_t GetRandomIntFromCell(std::int32_t x, std::int32_t y, std::int32_t min, std::int32_t max,
                                       std::uint32_t index) const;
     std::int32_t GetRandomIntFromCell(Cell cell, std::int32_t min, std::int32_t max, std::uint32_t index) const {

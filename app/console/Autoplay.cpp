@@ -8,13 +8,12 @@
 #include <limits>
 #include <optional>
 #include <sstream>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "app/console/ConsoleCommands.h"
 #include "app/console/ConsoleSession.h"
 #include "app/console/ConsoleText.h"
-#include "rules/PlayRules.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "economy/BuildingsData.h"
@@ -36,17 +35,18 @@
 #include "progression/Objectives.h"
 #include "progression/Researches.h"
 #include "progression/ResearchesData.h"
+#include "rules/PlayRules.h"
 #include "worldgen/World.h"
 
 using ConsoleText::TypeForOutput;
 
 namespace {
 constexpr const char* LaunchPad = "launch pad";
-constexpr float FrameSeconds = 1.0f;          // the bot's frames: one second each
-constexpr int SecondsBetweenDecisions = 10;   // it looks at the game every ten seconds of play
-constexpr double VisitSeconds = 5.0 * 60.0;   // casual: a visit
-constexpr double VisitEvery = 4.0 * 3600.0;   // casual: from one visit to the next while awake
-constexpr int VisitsPerDay = 5;               // at 0, 4, 8, 12 and 16 hours of the waking day
+constexpr float FrameSeconds = 1.0f;        // the bot's frames: one second each
+constexpr int SecondsBetweenDecisions = 10; // it looks at the game every ten seconds of play
+constexpr double VisitSeconds = 5.0 * 60.0; // casual: a visit
+constexpr double VisitEvery = 4.0 * 3600.0; // casual: from one visit to the next while awake
+constexpr int VisitsPerDay = 5;             // at 0, 4, 8, 12 and 16 hours of the waking day
 constexpr double Day = 24.0 * 3600.0;
 // An active game with no milestone for this long, or a casual one for this many days, is stuck. A casual
 // search for an ocean deposit at four tiles a visit can take several days without a milestone.
@@ -201,7 +201,8 @@ void Autoplay::Milestone(const std::string& what) {
     lastMilestoneCalendar = CalendarSeconds();
     print(fmt::format("milestone game {0} calendar {1} (day {2}) {3}", Duration(ConsoleSession::GameSeconds()),
                       engine::Clock::UtcNow().ToIsoString(), static_cast<int>(CalendarSeconds() / Day) + 1, what));
-    if (!settings.until.empty() && TypeForOutput(what).find(settings.until) != std::string::npos) stopAtMilestone = true;
+    if (!settings.until.empty() && TypeForOutput(what).find(settings.until) != std::string::npos)
+        stopAtMilestone = true;
 }
 
 void Autoplay::Trace(const std::string& action) {
@@ -309,8 +310,8 @@ bool Autoplay::TryObjectives() {
                     highest = building.get();
             if (!highest || !PlayRules::WhyNotUpgrade(highest->MapPosition()).empty()) continue;
             const int level = PlayRules::Upgrade(highest->MapPosition());
-            Trace(fmt::format("upgrade {0} {1} {2} to level {3}", TypeForOutput(model.Type()),
-                              highest->MapPosition().x, highest->MapPosition().y, level));
+            Trace(fmt::format("upgrade {0} {1} {2} to level {3}", TypeForOutput(model.Type()), highest->MapPosition().x,
+                              highest->MapPosition().y, level));
             return true;
         }
     }
@@ -331,8 +332,8 @@ bool Autoplay::TryBuildSomething() {
 // The player sees the explored coast: tiles next to explored land come first, nearest the start first.
 bool Autoplay::TryExplore() {
     const auto touchesLand = [](GridPos p) {
-        for (const GridPos& q : {GridPos{p.x, p.y + 1, 0}, GridPos{p.x + 1, p.y, 0}, GridPos{p.x, p.y - 1, 0},
-                                 GridPos{p.x - 1, p.y, 0}})
+        for (const GridPos& q :
+             {GridPos{p.x, p.y + 1, 0}, GridPos{p.x + 1, p.y, 0}, GridPos{p.x, p.y - 1, 0}, GridPos{p.x - 1, p.y, 0}})
             if (const MapTile* tile = Map::GetMapTile(q); tile && tile->Type() != "ocean" && Exploration::IsExplored(q))
                 return true;
         return false;
@@ -478,8 +479,8 @@ std::string Autoplay::Stuck() const {
     const auto goal = Goal(name);
     const auto need = Bottleneck(goal);
     return fmt::format("stuck: saving for {0}, short of {1} (held {2}, rate {3}/s)", TypeForOutput(name),
-                       need ? TypeForOutput(*need) : std::string("nothing"), need ? ConsoleText::Exact(Held(*need)) : "-",
-                       need ? ConsoleText::Exact(Gross(*need)) : "-");
+                       need ? TypeForOutput(*need) : std::string("nothing"),
+                       need ? ConsoleText::Exact(Held(*need)) : "-", need ? ConsoleText::Exact(Gross(*need)) : "-");
 }
 
 Autoplay::Result Autoplay::Run() {

@@ -27,9 +27,9 @@ public:
     struct Settings {
         std::uint32_t seed = 1;
         Schedule schedule = Schedule::Active;
-        double maxDays = 30.0; // calendar days before it gives up
-        std::string until;     // stop after the first milestone whose text contains this
-        bool trace = false;    // print every action, not only the milestones
+        double maxDays = 30.0;      // calendar days before it gives up
+        std::string until;          // stop after the first milestone whose text contains this
+        bool trace = false;         // print every action, not only the milestones
         bool continueSaved = false; // go on with the game saved in the data folder, when there is one
     };
     struct Result {
@@ -73,6 +73,6 @@ private:
     bool stopAtMilestone = false;
     double lastMilestoneGame = 0.0;
     double lastMilestoneCalendar = 0.0;
-    bool resumeSchedule = false; // a continued game's first day starts where its clock stands
+    bool resumeSchedule = false;  // a continued game's first day starts where its clock stands
     double playedThisVisit = 0.0; // of a continued game: seconds of its visit played before the save
 };

@@ -79,20 +79,22 @@ SKERRY_CONSOLE_COMMAND("setting", "setting KEY VALUE", [](const std::vector<std:
 });
 
 // Cuts a save file in half, as a crash of an older, unsafe writer or a damaged disk would leave it.
-SKERRY_CONSOLE_COMMAND("damage", "damage UserData|GameData", [](const std::vector<std::string>& args, std::ostream& out) {
-    ExpectCount(args, 1, "damage UserData|GameData");
-    // A running game would write the file again when it closes.
-    if (ConsoleSession::Running()) throw std::invalid_argument("close the game first");
-    if (args[0] != "UserData" && args[0] != "GameData") throw std::invalid_argument("usage: damage UserData|GameData");
-    const auto path = Game::PersistentFilePath(args[0]);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) throw std::invalid_argument("there is no " + args[0] + " file yet");
-    std::filesystem::resize_file(path, size / 2, error);
-    if (error) throw std::runtime_error("cannot cut " + path.string() + ": " + error.message());
-    out << "damaged " << args[0] << " " << size << " bytes to " << size / 2 << "\n";
-    return 0;
-});
+SKERRY_CONSOLE_COMMAND("damage", "damage UserData|GameData",
+                       [](const std::vector<std::string>& args, std::ostream& out) {
+                           ExpectCount(args, 1, "damage UserData|GameData");
+                           // A running game would write the file again when it closes.
+                           if (ConsoleSession::Running()) throw std::invalid_argument("close the game first");
+                           if (args[0] != "UserData" && args[0] != "GameData")
+                               throw std::invalid_argument("usage: damage UserData|GameData");
+                           const auto path = Game::PersistentFilePath(args[0]);
+                           std::error_code error;
+                           const auto size = std::filesystem::file_size(path, error);
+                           if (error) throw std::invalid_argument("there is no " + args[0] + " file yet");
+                           std::filesystem::resize_file(path, size / 2, error);
+                           if (error) throw std::runtime_error("cannot cut " + path.string() + ": " + error.message());
+                           out << "damaged " << args[0] << " " << size << " bytes to " << size / 2 << "\n";
+                           return 0;
+                       });
 
 SKERRY_CONSOLE_COMMAND("idleupgrade", "idleupgrade", [](const std::vector<std::string>& args, std::ostream& out) {
     ExpectCount(args, 0, "idleupgrade");

@@ -35,6 +35,6 @@ private:
 #define SKERRY_CONSOLE_CONCAT_(a, b) a##b
 #define SKERRY_CONSOLE_CONCAT(a, b) SKERRY_CONSOLE_CONCAT_(a, b)
 // Registers a command at start-up: SKERRY_CONSOLE_COMMAND("name", "name ARG", [](const auto& args, auto& out) {...});
-#define SKERRY_CONSOLE_COMMAND(name, usage, ...)                                                                   \
-    static const bool SKERRY_CONSOLE_CONCAT(skerryConsoleCommand_, __LINE__) =                                     \
+#define SKERRY_CONSOLE_COMMAND(name, usage, ...)                                                                       \
+    static const bool SKERRY_CONSOLE_CONCAT(skerryConsoleCommand_, __LINE__) =                                         \
         ConsoleCommands::Register(Command{name, usage, __VA_ARGS__})

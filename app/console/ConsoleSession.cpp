@@ -23,10 +23,10 @@
 #include "engine/RandomSource.h"
 #include "engine/Redraw.h"
 #include "engine/SceneLoader.h"
+#include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
-#include "engine/SceneObject.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiSystem.h"
 #ifdef SKERRY_HAS_SDL

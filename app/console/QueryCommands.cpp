@@ -92,7 +92,8 @@ SKERRY_CONSOLE_COMMAND("researches", "researches", [](const std::vector<std::str
     ConsoleSession::RequireGame();
     for (const Research& research : ResearchesData::ResearchList()) {
         out << "research " << TypeForOutput(research.Type()) << " " << ResearchState(research);
-        for (const Stock& cost : research.Cost()) out << " " << TypeForOutput(cost.resource) << " " << Exact(cost.amount);
+        for (const Stock& cost : research.Cost())
+            out << " " << TypeForOutput(cost.resource) << " " << Exact(cost.amount);
         out << "\n";
     }
     return 0;

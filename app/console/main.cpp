@@ -3,8 +3,8 @@
 // lines join it after "log on". With --autoplay it plays a whole game by itself instead (see Autoplay.h).
 #include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -30,7 +30,8 @@ std::vector<std::string> Tokens(const std::string& line) {
 const char* UsageText() {
     return "usage: skerry-console [--data DIR] [--data-dir DIR] [--script FILE] [--strict] [--size WxH]\n"
            "                      [--safe-area L,T,R,B]\n"
-           "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--until TEXT] [--trace]\n"
+           "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--until TEXT] "
+           "[--trace]\n"
            "                      [--continue]\n"
            "                      [--data DIR] [--data-dir DIR]\n";
 }
@@ -80,8 +81,7 @@ Options Parse(int argc, char** argv) {
             for (float& inset : options.insets)
                 if (!(in >> inset) || inset < 0) throw std::invalid_argument("--safe-area takes L,T,R,B in pixels");
             options.hasInsets = true;
-        }
-        else if (arg == "--autoplay")
+        } else if (arg == "--autoplay")
             options.autoplay = true;
         else if (arg == "--seed")
             options.play.seed = ConsoleText::ParseInt<std::uint32_t>(value(i, arg), "--seed");
@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
         ConsoleSession::Prepare(options.dataDir);
         ConsoleSession::SetScreen(options.width, options.height);
         if (options.hasInsets)
-            ConsoleSession::SetSafeAreaInsets(options.insets[0], options.insets[1], options.insets[2], options.insets[3]);
+            ConsoleSession::SetSafeAreaInsets(options.insets[0], options.insets[1], options.insets[2],
+                                              options.insets[3]);
         if (options.autoplay) {
             std::ostringstream out;
             ConsoleSession::SetOutput(&out);

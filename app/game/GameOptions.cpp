@@ -102,7 +102,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
                      throw std::invalid_argument(f + " takes LEFT,TOP,RIGHT,BOTTOM, e.g. 0,80,0,40");
                  insets[static_cast<std::size_t>(i)] =
                      Number<int>(f, text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-                 if (insets[static_cast<std::size_t>(i)] < 0) throw std::invalid_argument(f + " insets must not be negative");
+                 if (insets[static_cast<std::size_t>(i)] < 0)
+                     throw std::invalid_argument(f + " insets must not be negative");
                  start = comma + 1;
              }
              options.safeArea = insets;

@@ -20,8 +20,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> dataDir;      // --data-dir DIR
     std::optional<std::filesystem::path> font;         // --font FILE
     LaunchOptions launch;
-    std::filesystem::path artSheetFile; // --ui-art-sheet FILE
-    bool uiGallery = false; // --ui-gallery: the interface gallery instead of the game
+    std::filesystem::path artSheetFile;         // --ui-art-sheet FILE
+    bool uiGallery = false;                     // --ui-gallery: the interface gallery instead of the game
     std::optional<std::array<int, 4>> safeArea; // --safe-area L,T,R,B: insets in pixels
     bool window = false; // --window: play in a window even with --screenshot (then saved from the window)
     bool help = false;

@@ -7,20 +7,16 @@
 
 namespace engine::headless {
 
-HeadlessLoop::HeadlessLoop(float frameSeconds, Renderer* renderer)
-    : frameSeconds(frameSeconds), renderer(renderer) {
+HeadlessLoop::HeadlessLoop(float frameSeconds, Renderer* renderer) : frameSeconds(frameSeconds), renderer(renderer) {
     const Vec2 size = renderer ? renderer->OutputSize() : NullRenderer().OutputSize();
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     Application::SetRenderer(this->renderer);
 }
 
-void HeadlessLoop::Script(ScriptedTouch touch) {
-    script.emplace(touch.frame, touch);
-}
+void HeadlessLoop::Script(ScriptedTouch touch) { script.emplace(touch.frame, touch); }
 
 void HeadlessLoop::Script(const std::vector<ScriptedTouch>& touches) {
-    for (const auto& t : touches)
-        Script(t);
+    for (const auto& t : touches) Script(t);
 }
 
 bool HeadlessLoop::Step() {
@@ -30,18 +26,10 @@ bool HeadlessLoop::Step() {
     for (auto it = first; it != last; ++it) {
         const ScriptedTouch& t = it->second;
         switch (t.kind) {
-        case ScriptedTouch::Kind::Down:
-            tracker.Down(t.finger, t.position);
-            break;
-        case ScriptedTouch::Kind::Move:
-            tracker.Move(t.finger, t.position);
-            break;
-        case ScriptedTouch::Kind::Up:
-            tracker.Up(t.finger, t.position);
-            break;
-        case ScriptedTouch::Kind::Cancel:
-            tracker.Cancel(t.finger);
-            break;
+        case ScriptedTouch::Kind::Down: tracker.Down(t.finger, t.position); break;
+        case ScriptedTouch::Kind::Move: tracker.Move(t.finger, t.position); break;
+        case ScriptedTouch::Kind::Up: tracker.Up(t.finger, t.position); break;
+        case ScriptedTouch::Kind::Cancel: tracker.Cancel(t.finger); break;
         }
     }
     InputFrame input;
@@ -54,8 +42,7 @@ bool HeadlessLoop::Step() {
 
 int HeadlessLoop::Run(int frames) {
     int run = 0;
-    while (run < frames && Step())
-        ++run;
+    while (run < frames && Step()) ++run;
     if (run < frames && Application::QuitRequested()) ++run; // the frame that asked to quit did run
     return run;
 }

@@ -20,7 +20,7 @@ struct ScriptedTouch {
 };
 
 class HeadlessLoop {
-  public:
+public:
     explicit HeadlessLoop(float frameSeconds = 1.0f / 60.0f, Renderer* renderer = nullptr);
 
     void Script(ScriptedTouch touch);
@@ -33,7 +33,7 @@ class HeadlessLoop {
     int FramesRun() const { return framesRun; }
     float FrameSeconds() const { return frameSeconds; }
 
-  private:
+private:
     float frameSeconds;
     Renderer* renderer; // none: frames are not drawn
     int framesRun = 0;

@@ -9,7 +9,7 @@
 namespace engine::sdl {
 
 struct WindowOptions {
-    int width = 540;  // logical pixels, portrait
+    int width = 540; // logical pixels, portrait
     int height = 960;
     int maxFrames = 0; // 0: until the window is closed
     std::string title = "Skerry";

@@ -106,9 +106,9 @@ TEST_F(StateMachineTest, TransitionByKey) {
     EXPECT_EQ(machine.States.at("A"), &a);
 
     Events* events = Listen(machine);
-    EXPECT_TRUE(machine.TransitionTo(""));                    // idle to idle: nothing left or entered
+    EXPECT_TRUE(machine.TransitionTo("")); // idle to idle: nothing left or entered
     EXPECT_TRUE(machine.TransitionTo("A"));
-    EXPECT_TRUE(machine.TransitionTo(std::string("A")));     // re-entry by key
+    EXPECT_TRUE(machine.TransitionTo(std::string("A"))); // re-entry by key
     EXPECT_TRUE(machine.TransitionTo(""));
     EXPECT_EQ(journal, (std::vector<std::string>{"A.In", "A.Out", "A.In", "A.Out"}));
     EXPECT_EQ(*events, (Events{{nullptr, nullptr}, {nullptr, &a}, {&a, &a}, {&a, nullptr}}));
@@ -162,7 +162,8 @@ TEST_F(StateMachineTest, EventPassesStatesOfAnotherTypeAsNull) {
     OtherState other("Other");
     StateMachine<OtherState> machine;
     std::vector<std::pair<OtherState*, OtherState*>> seen;
-    machine.TransitionEvent.Add(&seen, [&](OtherState* previous, OtherState* next) { seen.emplace_back(previous, next); });
+    machine.TransitionEvent.Add(&seen,
+                                [&](OtherState* previous, OtherState* next) { seen.emplace_back(previous, next); });
     machine.TransitionTo(&a);
     machine.TransitionTo(&other);
     EXPECT_EQ(seen, (std::vector<std::pair<OtherState*, OtherState*>>{{nullptr, nullptr}, {nullptr, &other}}));

@@ -1,6 +1,6 @@
 // Ticker raise semantics and timer completion, overshoot, pause and restart.
-#include "core/Ticker.h"
 #include "core/Timer.h"
+#include "core/Ticker.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "engine/Time.h"
 
-using Corvex::TickEventArgs;
 using Corvex::Ticker;
+using Corvex::TickEventArgs;
 using Corvex::Timer;
 
 namespace {
@@ -80,8 +80,8 @@ TEST_F(TimerTest, CompletesOnceAndClampsAnOvershootToTheEnd) {
     const Case cases[] = {
         {false, 1.0f, {0.25f, 0.25f, 0.75f}, 0.5f, 0.0f},
         {true, 1.0f, {0.25f, 0.25f, 0.75f}, 0.5f, 1.0f},
-        {true, 0.0f, {0.0f}, 0.0f, 0.0f},     // zero duration counting up: first tick
-        {false, -2.0f, {0.0f}, -2.0f, 0.0f},  // count-down already at or below 0: first tick
+        {true, 0.0f, {0.0f}, 0.0f, 0.0f},    // zero duration counting up: first tick
+        {false, -2.0f, {0.0f}, -2.0f, 0.0f}, // count-down already at or below 0: first tick
     };
     for (const auto& c : cases) {
         int calls = 0;

@@ -9,9 +9,9 @@
 #include "economy/ResourceNetworkValues.h"
 #include "map/Map.h"
 #include "map/MapTilesData.h"
+#include "persistence/Serializer.h"
 #include "progression/Researches.h"
 #include "progression/ResearchesData.h"
-#include "persistence/Serializer.h"
 
 namespace {
 const char* TestBuildings = R"({ "buildings": [
@@ -55,10 +55,14 @@ protected:
 } // namespace
 
 TEST_F(BuildingsTest, UpgradesAddAGrowingShareOfTheBaseAndCostAGrowingShareOfTheCost) {
-    struct Case { const char* type; double adds[3]; double lumber[3]; };
+    struct Case {
+        const char* type;
+        double adds[3];
+        double lumber[3];
+    };
     const Case cases[] = {
         {"farm", {0.02, 0.06, 0.1}, {2, 6, 10}},
-        {"big farm", {0.02, 0.06, 0.1}, {2, 8, 18}},  // E = 1.5 adds (E−1)·F·n²·U of the cost
+        {"big farm", {0.02, 0.06, 0.1}, {2, 8, 18}}, // E = 1.5 adds (E−1)·F·n²·U of the cost
     };
     for (const Case& c : cases) {
         Building b(c.type, GridPos(9, 9));
@@ -110,9 +114,8 @@ TEST_F(BuildingsTest, ConstructChargesUpgradesChargeAndDeconstructRefundsEveryth
 
 TEST_F(BuildingsTest, OccupiedTilesAreRefusedOrReplacedWithEventsInOrder) {
     std::vector<std::pair<std::string, bool>> events;
-    Buildings::BuildingEvent.Add(this, [&](const BuildingEventArgs& e) {
-        events.emplace_back(e.TriggeringBuilding->Type(), e.IsRemoved);
-    });
+    Buildings::BuildingEvent.Add(
+        this, [&](const BuildingEventArgs& e) { events.emplace_back(e.TriggeringBuilding->Type(), e.IsRemoved); });
     ASSERT_NE(Buildings::ConstructNew("farm", GridPos(1, 0), false), nullptr);
     EXPECT_EQ(Buildings::ConstructNew("sawmill", GridPos(1, 0), false), nullptr);
     EXPECT_EQ(Asset("lumber"), 900.0);
@@ -121,7 +124,7 @@ TEST_F(BuildingsTest, OccupiedTilesAreRefusedOrReplacedWithEventsInOrder) {
 
     Building* mill = Buildings::ConstructNew("sawmill", GridPos(1, 0), true);
     ASSERT_NE(mill, nullptr);
-    EXPECT_EQ(Asset("lumber"), 850.0);  // no refund for the replaced farm
+    EXPECT_EQ(Asset("lumber"), 850.0); // no refund for the replaced farm
     EXPECT_EQ(events, (std::vector<std::pair<std::string, bool>>{{"farm", false}, {"farm", true}, {"sawmill", false}}));
     EXPECT_EQ(Buildings::BuildingCount("farm"), 0);
     EXPECT_EQ(Buildings::BuildingCount("sawmill"), 1);
@@ -136,8 +139,8 @@ TEST_F(BuildingsTest, TableLookupsPlacementAndPrerequisites) {
     EXPECT_EQ(BuildingsData::GetData("farm")->UpgradeExcluded, std::vector<std::string>{"workers"});
 
     EXPECT_TRUE(Buildings::CanBuildOn("farm", GridPos(0, 0)));
-    EXPECT_FALSE(Buildings::CanBuildOn("farm", GridPos(2, 0)));  // dirt
-    EXPECT_FALSE(Buildings::CanBuildOn("farm", GridPos(7, 7)));  // no tile
+    EXPECT_FALSE(Buildings::CanBuildOn("farm", GridPos(2, 0))); // dirt
+    EXPECT_FALSE(Buildings::CanBuildOn("farm", GridPos(7, 7))); // no tile
     EXPECT_TRUE(Buildings::CanBuildOn("sawmill", GridPos(2, 0)));
 
     EXPECT_TRUE(Buildings::PrerequisitesMet("farm"));
@@ -161,7 +164,7 @@ TEST_F(BuildingsTest, BeforeTheSceneStartsUpgradesChargeNothingAndRaiseNothing) 
     EXPECT_EQ(farm->Level(), 3);
     EXPECT_EQ(events, 0);
     EXPECT_EQ(ResourcePool::RealResourceFlow(), nullptr);
-    EXPECT_EQ(Asset("lumber"), 900.0);  // the base cost only
+    EXPECT_EQ(Asset("lumber"), 900.0); // the base cost only
     EXPECT_NEAR(farm->UpgradedTotalCosts()[0].amount, 108.0, 1e-4);
 }
 
@@ -193,7 +196,7 @@ TEST_F(BuildingsTest, SavedBuildingsComeBackAtTheirLevelAndRebuildTheCapacities)
     EXPECT_DOUBLE_EQ(ResourcePool::RevenuesCapacity()["food"].amount, food);
     EXPECT_EQ(ResourcePool::RevenuesCapacity()["planks"].amount, 2.0);
     EXPECT_EQ(ResourcePool::ExpensesCapacity()["lumber"].amount, 4.0);
-    EXPECT_EQ(Asset("lumber"), 5.0);  // nothing charged
+    EXPECT_EQ(Asset("lumber"), 5.0); // nothing charged
 
     // Layout: collection flag and count, then type, level, x, y, z per building.
     std::stringstream again;
@@ -214,5 +217,5 @@ TEST_F(BuildingsTest, SavedBuildingsComeBackAtTheirLevelAndRebuildTheCapacities)
         for (int v : {2000000000, 0, 0, 0}) Corvex::Serialization::Serializer::Serialize(s, std::int32_t{v});
     });
     EXPECT_THROW(Buildings::Load(huge), std::runtime_error);
-    EXPECT_EQ(Buildings::All().size(), 2u);  // a failed load leaves the registry as it was
+    EXPECT_EQ(Buildings::All().size(), 2u); // a failed load leaves the registry as it was
 }

@@ -42,16 +42,16 @@ TEST_F(DataTest, ResourcesAreUniqueAcyclicAndComplete) {
         EXPECT_TRUE(types.count(named)) << named;
 
     // No resource is its own component, directly or through others.
-    std::function<bool(const std::string&, const std::string&, int)> reaches = [&](const std::string& from,
-                                                                                   const std::string& target, int depth) {
-        if (depth > ResourcesData::MaxResources) return true;
-        for (const Stock& c : ResourcesData::GetDataOriginal(from)->Components) {
-            EXPECT_TRUE(types.count(c.resource)) << from << " -> " << c.resource;
-            if (!types.count(c.resource)) continue;
-            if (c.resource == target || reaches(c.resource, target, depth + 1)) return true;
-        }
-        return false;
-    };
+    std::function<bool(const std::string&, const std::string&, int)> reaches =
+        [&](const std::string& from, const std::string& target, int depth) {
+            if (depth > ResourcesData::MaxResources) return true;
+            for (const Stock& c : ResourcesData::GetDataOriginal(from)->Components) {
+                EXPECT_TRUE(types.count(c.resource)) << from << " -> " << c.resource;
+                if (!types.count(c.resource)) continue;
+                if (c.resource == target || reaches(c.resource, target, depth + 1)) return true;
+            }
+            return false;
+        };
     for (const Resource& r : list) EXPECT_FALSE(reaches(r.Type, r.Type, 0)) << r.Type;
 
     // Homes turn food into workers, so the work force has an upkeep.
@@ -94,7 +94,8 @@ TEST_F(DataTest, ResearchPrerequisitesExistWhenTheResearchTableIsPresent) {
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "no researches.json yet; data/README.md lists the types";
     ResearchesData::LoadFromFile(file);
     for (const Building::Data& b : BuildingsData::BuildingTypes())
-        for (const std::string& p : b.prerequisites) EXPECT_NE(ResearchesData::GetData(p), nullptr) << b.Type << ": " << p;
+        for (const std::string& p : b.prerequisites)
+            EXPECT_NE(ResearchesData::GetData(p), nullptr) << b.Type << ": " << p;
 }
 
 TEST_F(DataTest, LaunchPadIsReachableFromANewGameTierByTier) {
@@ -154,7 +155,8 @@ TEST_F(DataTest, LaunchPadIsReachableFromANewGameTierByTier) {
 TEST_F(DataTest, OpeningEconomyRunsIdleHoursInAFewEvaluations) {
     ResourceModifiers::log = false;
     ResourcePool::ClearAll();
-    for (const auto& [type, amount] : {std::pair<const char*, double>{"workers", 250}, {"food", 8000}, {"lumber", 7000}})
+    for (const auto& [type, amount] :
+         {std::pair<const char*, double>{"workers", 250}, {"food", 8000}, {"lumber", 7000}})
         ResourcePool::AddAsset(Stock(type, amount));
     for (const char* type : {"farm", "city", "sawmill", "sawmill"}) {
         const Building::Data* b = BuildingsData::GetData(type);

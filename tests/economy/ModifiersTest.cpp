@@ -34,7 +34,7 @@ TEST_F(EconomyTest, RevenueBonusesAddToTheBaseAndTheLastRemovalRestoresItExactly
     mods.RemoveModifier("planks", second);
     EXPECT_EQ(revenue(), 2.0);
     EXPECT_EQ(lumber(), 4.0);
-    EXPECT_NE(mods.GetModifiers("planks"), nullptr);  // the empty list stays
+    EXPECT_NE(mods.GetModifiers("planks"), nullptr); // the empty list stays
     EXPECT_TRUE(mods.GetModifiers("planks")->empty());
 
     // More base revenue later picks up the active bonuses.

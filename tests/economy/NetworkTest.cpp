@@ -50,7 +50,7 @@ TEST_F(EconomyTest, WorkedExampleLumberAndPlanksOver150Seconds) {
 TEST_F(EconomyTest, NoConsumerMeansFullEfficiencyAndStockedComponentsNeverThrottle) {
     ResourcePool::AddAsset(Stock("lumber", 0.5));
     ResourcePool::AddRevenue(Stock("lumber", 0.1));
-    ResourcePool::AddRevenue(Stock("planks", 3));  // demands 6 lumber/s from a stock of 0.5
+    ResourcePool::AddRevenue(Stock("planks", 3)); // demands 6 lumber/s from a stock of 0.5
     ResourcePool::AddRevenue(Stock("stone", 2));
     ResourcePool::Rebuild();
     EXPECT_EQ(float(Flow().Efficiencies.at("stone")), 1.0f);
@@ -63,18 +63,18 @@ TEST_F(EconomyTest, NoConsumerMeansFullEfficiencyAndStockedComponentsNeverThrott
 TEST_F(EconomyTest, TwoConsumersOfAnEmptyComponentShareItByDemand) {
     ResourcePool::AddAsset(Stock("lumber", 0));
     ResourcePool::AddRevenue(Stock("lumber", 2));
-    ResourcePool::AddRevenue(Stock("planks", 1.5));  // 3 lumber/s
-    ResourcePool::AddRevenue(Stock("boards", 1));    // 1 lumber/s
+    ResourcePool::AddRevenue(Stock("planks", 1.5)); // 3 lumber/s
+    ResourcePool::AddRevenue(Stock("boards", 1));   // 1 lumber/s
     ResourcePool::Rebuild();
     EXPECT_EQ(float(Flow().ProductivityValues.at("planks")), 0.5f);
     EXPECT_EQ(float(Flow().ProductivityValues.at("boards")), 0.5f);
-    EXPECT_EQ(Flow().Revenues["planks"].amount, 0.75);  // 1.5 lumber/s
-    EXPECT_EQ(Flow().Revenues["boards"].amount, 0.5);   // 0.5 lumber/s
+    EXPECT_EQ(Flow().Revenues["planks"].amount, 0.75); // 1.5 lumber/s
+    EXPECT_EQ(Flow().Revenues["boards"].amount, 0.5);  // 0.5 lumber/s
     EXPECT_EQ(Flow().Expenses["lumber"].amount, 2.0);
     EXPECT_EQ(Gross("lumber"), 0.0);
     const auto& consumers = Flow().Dependents.at(ResourcesData::GetData("lumber"));
     ASSERT_EQ(consumers.size(), 2u);
-    EXPECT_EQ(consumers[0]->Type, "planks");  // table order
+    EXPECT_EQ(consumers[0]->Type, "planks"); // table order
 }
 
 TEST_F(EconomyTest, TinyNetFlowsAndTinyStocksBecomeZero) {
@@ -104,7 +104,7 @@ TEST_F(EconomyTest, AdvanceEndingNextToTheDepletionSnapsToItThenSplitsAtOnce) {
     LumberAndPlanks(100);
     const ResourceNetworkValues* first = &Flow();
     ResourcePool::ProgressTime(100.00005);
-    EXPECT_EQ(&Flow(), first);  // no split
+    EXPECT_EQ(&Flow(), first); // no split
     EXPECT_EQ(Flow().SecondsElapsed(), 100.0);
     EXPECT_EQ(Asset("lumber"), 0.0);
     EXPECT_EQ(Asset("planks"), 100.0);
@@ -124,7 +124,7 @@ TEST_F(EconomyTest, FreshEvaluationWithNothingDepletingDoesNotMoveBelowTheSnapWi
     EXPECT_EQ(Flow().SecondsElapsed(), 0.0);
     EXPECT_EQ(Asset("stone"), 1.0);
     ResourcePool::ProgressTime(1);
-    EXPECT_EQ(Asset("stone"), 2.0);  // the snapped 0.00005 s are not carried over
+    EXPECT_EQ(Asset("stone"), 2.0); // the snapped 0.00005 s are not carried over
 }
 
 TEST_F(EconomyTest, EmptyAssetsGiveAnEvaluationWithoutFlowsThatStillAdvancesModifiers) {
@@ -140,7 +140,7 @@ TEST_F(EconomyTest, TenHourAdvanceRunsAtFullRateForAnHourThenThrottled) {
     LumberAndPlanks(3600);
     const auto built = ResourceNetworkValues::EvaluationsBuilt;
     ResourcePool::ProgressTime(10 * 3600.0);
-    EXPECT_EQ(ResourceNetworkValues::EvaluationsBuilt - built, 1u);  // one per point of interest
+    EXPECT_EQ(ResourceNetworkValues::EvaluationsBuilt - built, 1u); // one per point of interest
     EXPECT_EQ(Asset("lumber"), 0.0);
     EXPECT_DOUBLE_EQ(Asset("planks"), 3600.0 + 0.5 * 9 * 3600.0);
 }

@@ -9,7 +9,7 @@ TEST_F(EconomyTest, CanAffordCountsOnlyWholeUnitsOfHeldTypes) {
     EXPECT_FALSE(ResourcePool::CanAfford(Stock("food", 10.5)));
     ResourcePool::Assets().Set("food", Stock("food", 9.99));
     EXPECT_FALSE(ResourcePool::CanAfford(Stock("food", 10)));
-    EXPECT_FALSE(ResourcePool::CanAfford(Stock("stone", 0)));  // never held
+    EXPECT_FALSE(ResourcePool::CanAfford(Stock("stone", 0))); // never held
     EXPECT_TRUE(ResourcePool::CanAfford(std::vector<Stock>{}));
     EXPECT_TRUE(ResourcePool::CanAfford({Stock("food", 9)}));
     EXPECT_FALSE(ResourcePool::CanAfford({Stock("food", 9), Stock("stone", 0)}));
@@ -20,7 +20,7 @@ TEST_F(EconomyTest, AddAssetRaisesDiscoveryOnlyForNewTypes) {
     ResourcePool::ResourceDiscoveredEvent.Add(this, [&](const std::string& t) { discovered.push_back(t); });
     ResourcePool::AddAsset(Stock("stone", 0));
     ResourcePool::AddAsset(Stock("stone", 0));
-    ResourcePool::SubtractAsset(Stock("lumber", 5));  // no entry: untouched
+    ResourcePool::SubtractAsset(Stock("lumber", 5)); // no entry: untouched
     ResourcePool::SubtractAsset(Stock("stone", 5));
     EXPECT_EQ(discovered, std::vector<std::string>{"stone"});
     EXPECT_FALSE(ResourcePool::Contains("lumber"));
@@ -30,7 +30,7 @@ TEST_F(EconomyTest, AddAssetRaisesDiscoveryOnlyForNewTypes) {
 TEST_F(EconomyTest, RevenuesDeclareComponentExpensesAndSubtractNeverMoreThanDeclared) {
     ResourcePool::AddRevenue(Stock("planks", 3));
     EXPECT_TRUE(ResourcePool::Contains("planks"));
-    EXPECT_FALSE(ResourcePool::Contains("lumber"));  // the network adds components
+    EXPECT_FALSE(ResourcePool::Contains("lumber")); // the network adds components
     EXPECT_EQ(ResourcePool::ExpensesCapacityOriginal()["lumber"].amount, 6.0);
     EXPECT_EQ(ResourcePool::RevenuesCapacity()["planks"].amount, 3.0);
     EXPECT_EQ(ResourcePool::ExpensesCapacity()["lumber"].amount, 6.0);
@@ -74,7 +74,7 @@ TEST_F(EconomyTest, NetworkChangedFiresForEveryInstalledEvaluationAndClearAllRes
     int changes = 0;
     ResourcePool::ResourceNetworkChanged.Add(this, [&](const GameLoopEventArgs&) { ++changes; });
     ResourcePool::AddAsset(Stock("food", 1));
-    ResourcePool::ProgressTime(0.1);  // builds the first evaluation
+    ResourcePool::ProgressTime(0.1); // builds the first evaluation
     ResourcePool::Rebuild();
     EXPECT_EQ(changes, 2);
     ResourcePool::SetRealResourceFlow(nullptr);
@@ -100,6 +100,6 @@ TEST_F(EconomyTest, DataCopyCopiesPilesAndModifiers) {
     EXPECT_EQ(copy.RevenuesCapacity["food"].amount, 2.0);
     EXPECT_EQ(copy.Modifiers->ModRevenuesCapacity["food"].amount, 4.0);
     ASSERT_NE(copy.Modifiers->GetModifiers("food"), nullptr);
-    EXPECT_NE(copy.Modifiers->GetModifiers("food")->front(), mod);  // its own copy
+    EXPECT_NE(copy.Modifiers->GetModifiers("food")->front(), mod); // its own copy
     EXPECT_EQ(copy.Modifiers->GetModifiers("food")->front()->remainingTime, 10.0f);
 }

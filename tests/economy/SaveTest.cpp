@@ -8,7 +8,10 @@
 using Corvex::Serialization::Serializer;
 
 TEST(StockSaveTest, AmountWidthDependsOnTheFileVersion) {
-    struct Case { int major, minor, patch; bool wide; };
+    struct Case {
+        int major, minor, patch;
+        bool wide;
+    };
     const Case cases[] = {{0, 9, 9, false}, {1, 0, 9, false}, {1, 1, 5, false}, {1, 1, 6, true},
                           {1, 2, 0, true},  {2, 0, 0, true},  {1, 1, 0, false}};
     for (const Case& c : cases)
@@ -17,7 +20,7 @@ TEST(StockSaveTest, AmountWidthDependsOnTheFileVersion) {
     std::stringstream oldFile;
     Serializer::Serialize(oldFile, std::string("food"));
     Serializer::Serialize(oldFile, 2.5f);
-    Serializer::Serialize(oldFile, std::int32_t{7});  // what follows must still line up
+    Serializer::Serialize(oldFile, std::int32_t{7}); // what follows must still line up
     EXPECT_EQ(Stock::Load(oldFile, false), Stock("food", 2.5));
     EXPECT_EQ(Serializer::DeserializeToInt(oldFile), 7);
 

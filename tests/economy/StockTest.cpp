@@ -9,9 +9,16 @@
 #include "economy/clampedfloat.h"
 
 TEST(StockTest, CountTruncatesTowardZeroAndSaturates) {
-    struct Case { double amount; int count; long long countLong; };
+    struct Case {
+        double amount;
+        int count;
+        long long countLong;
+    };
     const Case cases[] = {
-        {2.7, 2, 2}, {-2.7, -2, -2}, {0.999, 0, 0}, {-0.5, 0, 0},
+        {2.7, 2, 2},
+        {-2.7, -2, -2},
+        {0.999, 0, 0},
+        {-0.5, 0, 0},
         {3e9, std::numeric_limits<int>::max(), 3000000000LL},
         {-3e9, std::numeric_limits<int>::min(), -3000000000LL},
         {1e300, std::numeric_limits<int>::max(), std::numeric_limits<long long>::max()},
@@ -69,11 +76,11 @@ TEST(StockPileTest, AddMergesIntoTheStoredEntryAndKeepsInsertionOrder) {
     for (const char* t : {"stone", "lumber", "iron"}) pile.Add(Stock(t, 1));
     EXPECT_TRUE(pile.Remove("stone"));
     pile.Set("gold", Stock("gold", 2));
-    pile.Set("lumber", Stock("lumber", 7));  // replaced in place, keeps its position
+    pile.Set("lumber", Stock("lumber", 7)); // replaced in place, keeps its position
     std::vector<std::string> order;
     for (const Stock& s : pile) order.push_back(s.resource);
     EXPECT_EQ(order, (std::vector<std::string>{"food", "lumber", "iron", "gold"}));
-    EXPECT_EQ(pile["iron"].amount, 1.0);  // index still right after the removal
+    EXPECT_EQ(pile["iron"].amount, 1.0); // index still right after the removal
 
     // The indexer stores the stock as given, even under another key; Add keeps the stored name.
     pile.Set("odd", Stock("other", 1));
@@ -129,14 +136,22 @@ TEST_F(EconomyTest, ModifiedLookupsGoThroughThePoolsCopies) {
 }
 
 TEST(ResourcesDataTest, TableErrorsNameTheSourceTheEntryAndTheFault) {
-    struct Case { const char* json; const char* expected; };
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
     const Case cases[] = {
-        {R"({"resources":[{"type":"a","name":"A","value":1},{"type":"a","name":"A2","value":1}]})", "t: a: type defined twice"},
+        {R"({"resources":[{"type":"a","name":"A","value":1},{"type":"a","name":"A2","value":1}]})",
+         "t: a: type defined twice"},
         {R"({"resources":[{"type":"a","name":"A","value":1,"components":[{"type":"b","amount":1}]},
-                          {"type":"b","name":"B","value":1,"components":[{"type":"a","amount":1}]}]})", "leads back to"},
-        {R"({"resources":[{"type":"a","name":"A","value":1,"components":[{"type":"a","amount":1}]}]})", "t: a: component \"a\" leads back"},
-        {R"({"resources":[{"type":"a","name":"A","value":1,"components":[{"type":"x","amount":1}]}]})", "t: a: component \"x\" is not a resource type"},
-        {R"({"resources":[{"type":"a","name":"A","value":1,"components":[{"type":"a","amount":0}]}]})", "positive amount"},
+                          {"type":"b","name":"B","value":1,"components":[{"type":"a","amount":1}]}]})",
+         "leads back to"},
+        {R"({"resources":[{"type":"a","name":"A","value":1,"components":[{"type":"a","amount":1}]}]})",
+         "t: a: component \"a\" leads back"},
+        {R"({"resources":[{"type":"a","name":"A","value":1,"components":[{"type":"x","amount":1}]}]})",
+         "t: a: component \"x\" is not a resource type"},
+        {R"({"resources":[{"type":"a","name":"A","value":1,"components":[{"type":"a","amount":0}]}]})",
+         "positive amount"},
         {R"({"resources":[{"type":"a","value":1}]})", "t: a: missing or wrong field"},
         {R"({"resources": 3})", "t: file:"},
         {R"({ nope )", "not valid JSON"},
@@ -150,7 +165,8 @@ TEST(ResourcesDataTest, TableErrorsNameTheSourceTheEntryAndTheFault) {
         }
     }
     std::string many = R"({"resources":[)";
-    for (int i = 0; i < 17; ++i) many += std::string(i ? "," : "") + R"({"type":"r)" + std::to_string(i) + R"(","name":"R","value":1})";
+    for (int i = 0; i < 17; ++i)
+        many += std::string(i ? "," : "") + R"({"type":"r)" + std::to_string(i) + R"(","name":"R","value":1})";
     many += "]}";
     EXPECT_THROW(ResourcesData::LoadFromText(many, "t"), std::runtime_error);
     ResourcesData::LoadFromText(SmallTable, "t");

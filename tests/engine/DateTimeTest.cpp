@@ -10,9 +10,14 @@ using engine::DateTime;
 using engine::TimeSpan;
 
 TEST(DateTime, CivilFieldsRoundTrip) {
-    struct Case { int y, mo, d, h, mi, s, weekday; };
-    const Case cases[] = {{1, 1, 1, 0, 0, 0, 1}, {1970, 1, 1, 0, 0, 0, 4}, {2000, 2, 29, 13, 5, 9, 2},
-                          {2026, 12, 23, 23, 59, 59, 3}, {9999, 12, 31, 0, 0, 0, 5}};
+    struct Case {
+        int y, mo, d, h, mi, s, weekday;
+    };
+    const Case cases[] = {{1, 1, 1, 0, 0, 0, 1},
+                          {1970, 1, 1, 0, 0, 0, 4},
+                          {2000, 2, 29, 13, 5, 9, 2},
+                          {2026, 12, 23, 23, 59, 59, 3},
+                          {9999, 12, 31, 0, 0, 0, 5}};
     for (const auto& c : cases) {
         const DateTime t = DateTime::FromCivil(c.y, c.mo, c.d, c.h, c.mi, c.s);
         EXPECT_EQ(t.Year(), c.y);

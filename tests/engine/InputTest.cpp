@@ -87,8 +87,11 @@ TEST(Camera, ScreenAndWorldConvertBothWays) {
 
 TEST(TileMap, IsometricCellCentresAndPointsToCells) {
     using engine::TileMap;
-    struct Case { GridPos cell; Vec3 centre; };
-    const Case cases[] = {{{0, 0, 0}, {0, 0, 0}},        {{1, 0, 0}, {0.5f, 0.25f, 0}},
+    struct Case {
+        GridPos cell;
+        Vec3 centre;
+    };
+    const Case cases[] = {{{0, 0, 0}, {0, 0, 0}},         {{1, 0, 0}, {0.5f, 0.25f, 0}},
                           {{0, 1, 0}, {-0.5f, 0.25f, 0}}, {{-25, 25, 0}, {-25.0f, 0, 0}},
                           {{25, 25, 0}, {0, 12.5f, 0}},   {{-25, -25, 0}, {0, -12.5f, 0}}};
     for (const auto& c : cases) {
@@ -173,10 +176,14 @@ TEST_F(SceneFixture, ButtonsClickOnPressAndReleaseOverThemOnly) {
 
     using K = engine::headless::ScriptedTouch::Kind;
     engine::headless::HeadlessLoop loop;
-    loop.Script({{1, 0, K::Down, {270, 240}}, {2, 0, K::Up, {275, 245}},       // a click
-                 {3, 0, K::Down, {270, 240}}, {4, 0, K::Move, {270, 600}},      // dragged off: no click
-                 {5, 0, K::Up, {270, 600}},   {6, 1, K::Down, {270, 600}},      // pressed elsewhere,
-                 {7, 1, K::Move, {270, 240}}, {8, 1, K::Up, {270, 240}}});      // released on it: no click
+    loop.Script({{1, 0, K::Down, {270, 240}},
+                 {2, 0, K::Up, {275, 245}}, // a click
+                 {3, 0, K::Down, {270, 240}},
+                 {4, 0, K::Move, {270, 600}}, // dragged off: no click
+                 {5, 0, K::Up, {270, 600}},
+                 {6, 1, K::Down, {270, 600}}, // pressed elsewhere,
+                 {7, 1, K::Move, {270, 240}},
+                 {8, 1, K::Up, {270, 240}}}); // released on it: no click
     loop.Run(2);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(engine::Ui::IsPointerOverInterface(Vec2{200, 210}));

@@ -25,7 +25,7 @@ using engine::headless::ScriptedTouch;
 
 // Steps a texture's pixels every `period` seconds, as the map's animations do.
 class Animator : public engine::Component {
-  public:
+public:
     engine::TextureId texture = 0;
     float period = 0.1f;
     bool running = true;
@@ -44,7 +44,7 @@ class Animator : public engine::Component {
 };
 
 class RedrawTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Application::Reset();
         engine::SceneLoader::ClearRegistry();
@@ -93,8 +93,7 @@ class RedrawTest : public ::testing::Test {
 TEST_F(RedrawTest, StaticSceneDrawsNoNewFrameAndTheLoopMaySleep) {
     EXPECT_EQ(Drawn(120), 0);
     EXPECT_FALSE(engine::Redraw::LastFrameDrew());
-    EXPECT_FLOAT_EQ(engine::Redraw::SecondsUntilWake(engine::Redraw::IdleSeconds),
-                    engine::Redraw::IdleSeconds);
+    EXPECT_FLOAT_EQ(engine::Redraw::SecondsUntilWake(engine::Redraw::IdleSeconds), engine::Redraw::IdleSeconds);
 }
 
 TEST_F(RedrawTest, EveryVisibleChangeDrawsExactlyOneFrame) {
@@ -105,14 +104,12 @@ TEST_F(RedrawTest, EveryVisibleChangeDrawsExactlyOneFrame) {
          [&] {
              sprite->color = engine::Color{255, 0, 0, 255};
          }},
-        {"texture pixels updated",
-         [&] { engine::Texture::Update(texture, std::vector<std::uint8_t>(16, 7)); }},
+        {"texture pixels updated", [&] { engine::Texture::Update(texture, std::vector<std::uint8_t>(16, 7)); }},
         {"clock text", [&] { text->text = "12:01"; }},
         {"interface element moved", [&] { text->offsetMin.x += 3.0f; }},
         {"object hidden", [&] { sprite->Object().SetActive(false); }},
         {"object shown", [&] { sprite->Object().SetActive(true); }},
-        {"tile set",
-         [&] { tiles->SetTile(GridPos(0, 0, 0), std::make_shared<engine::Tile>(engine::Tile{{other}})); }},
+        {"tile set", [&] { tiles->SetTile(GridPos(0, 0, 0), std::make_shared<engine::Tile>(engine::Tile{{other}})); }},
         {"camera zoomed", [&] { engine::Camera::Main()->orthographicSize = 4.0f; }},
         {"camera moved",
          [&] {

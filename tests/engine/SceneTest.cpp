@@ -62,9 +62,9 @@ TEST_F(SceneTest, LifecycleCallsComeInFrameOrder) {
     calls.clear();
     engine::headless::HeadlessLoop loop;
     loop.Run(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnFirstFrame", "b.OnFirstFrame", "a.Update", "b.Update",
-                                               "a.LateUpdate", "b.LateUpdate", "a.Update", "b.Update",
-                                               "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.OnFirstFrame", "b.OnFirstFrame", "a.Update", "b.Update", "a.LateUpdate",
+                                        "b.LateUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 
     calls.clear();
     Application::Pause();
@@ -108,8 +108,8 @@ TEST_F(SceneTest, ObjectsMadeOrDestroyedDuringAFrameTakeEffectAfterIt) {
     EXPECT_EQ(SceneLoader::Current()->Find("B"), nullptr);
     calls.clear();
     loop.Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnFirstFrame", "a.Update", "c.Update", "a.LateUpdate",
-                                               "c.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"c.OnFirstFrame", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(SceneTest, SceneLoadsHappenAtTheStartOfTheNextFrame) {
@@ -117,7 +117,8 @@ TEST_F(SceneTest, SceneLoadsHappenAtTheStartOfTheNextFrame) {
         auto& r = scene.CreateObject("A", "First").AddComponent<Recorder>("first");
         r.onUpdate = [] { SceneLoader::LoadScene(1); };
     });
-    SceneLoader::Register(1, "Second", [](Scene& scene) { scene.CreateObject("B", "Second").AddComponent<Recorder>("second"); });
+    SceneLoader::Register(1, "Second",
+                          [](Scene& scene) { scene.CreateObject("B", "Second").AddComponent<Recorder>("second"); });
     SceneLoader::LoadNow(0);
     engine::headless::HeadlessLoop loop;
     calls.clear();
@@ -127,9 +128,9 @@ TEST_F(SceneTest, SceneLoadsHappenAtTheStartOfTheNextFrame) {
     calls.clear();
     loop.Step();
     EXPECT_EQ(SceneLoader::Current()->Index(), 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first.OnDisable", "first.OnDestroy", "second.OnCreate",
-                                               "second.OnEnable", "second.OnFirstFrame", "second.Update",
-                                               "second.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"first.OnDisable", "first.OnDestroy", "second.OnCreate", "second.OnEnable",
+                                        "second.OnFirstFrame", "second.Update", "second.LateUpdate"}));
     EXPECT_NE(SceneLoader::Current()->FindWithTag("Second"), nullptr);
     EXPECT_THROW(SceneLoader::LoadScene(7), std::out_of_range);
 }

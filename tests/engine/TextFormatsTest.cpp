@@ -101,8 +101,7 @@ TEST(GlyphAtlas, DecodesUtf8AndReplacesMalformedBytes) {
     };
     for (const Case& c : cases) {
         std::vector<std::uint32_t> got;
-        for (std::size_t at = 0; at < c.text.size();)
-            got.push_back(engine::GlyphAtlas::NextCodePoint(c.text, at));
+        for (std::size_t at = 0; at < c.text.size();) got.push_back(engine::GlyphAtlas::NextCodePoint(c.text, at));
         EXPECT_EQ(got, c.points) << c.text;
     }
 }

@@ -27,7 +27,8 @@ protected:
         engine::SceneLoader::Register(0, "touch", [mode, orthographicSize](engine::Scene& scene) {
             auto& input = scene.CreateObject("Input", "MobileInput").AddComponent<MobileInput>();
             input.mode = mode;
-            scene.CreateObject("Camera", "MainCamera").AddComponent<engine::Camera>().orthographicSize = orthographicSize;
+            scene.CreateObject("Camera", "MainCamera").AddComponent<engine::Camera>().orthographicSize =
+                orthographicSize;
         });
         MobileInput::ClearAll();
         engine::SceneLoader::LoadNow(0);
@@ -182,7 +183,8 @@ TEST_F(TouchInputTest, ThreeFingersRaiseOnlyTheirUpEventOnLeaving) {
     // States of three or more fingers raise no down or move events.
     EXPECT_TRUE(log.empty());
     // Lifting one of three leaves two fingers.
-    Frame({T(0, TouchPhase::Stationary, 20, 10), T(1, TouchPhase::Ended, 60, 10), T(2, TouchPhase::Stationary, 99, 10)});
+    Frame(
+        {T(0, TouchPhase::Stationary, 20, 10), T(1, TouchPhase::Ended, 60, 10), T(2, TouchPhase::Stationary, 99, 10)});
     EXPECT_EQ(Current(), "2TouchState");
     EXPECT_EQ(log, (std::vector<std::string>{"3up", "2down"}));
     ASSERT_EQ(lastUp.Up.size(), 1u);

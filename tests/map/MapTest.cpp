@@ -199,7 +199,8 @@ TEST_F(MapTest, DrawingOnceTheSceneIsInitialised) {
     // Exploring draws the tile and, as frontier, its explorable neighbours.
     presenter.calls.clear();
     Exploration::ForceExplore(GridPos{1, 0, 0});
-    EXPECT_EQ(presenter.calls, (std::vector<std::string>{"explored 1,0", "frontier 1,1", "frontier 2,0", "frontier 1,-1"}));
+    EXPECT_EQ(presenter.calls,
+              (std::vector<std::string>{"explored 1,0", "frontier 1,1", "frontier 2,0", "frontier 1,-1"}));
 
     presenter.calls.clear();
     FakeBuilding building;
@@ -294,9 +295,10 @@ TEST(MapTilesData, RecordsAndDataErrors) {
               "terrain.json: terrain 1 (\"x\"): the type is defined twice");
     EXPECT_NE(errorOf(write(R"({"terrain": [{"type": "x", "transitionLevel": 0}]})")).find("terrain.json: terrain 0: "),
               std::string::npos);
-    EXPECT_NE(errorOf(write(R"({"terrain": [{"type": "x", "name": "X", "transitionLevel": 0, "transitionTiles": ["a"]}]})"))
-                  .find("expected 46"),
-              std::string::npos);
+    EXPECT_NE(
+        errorOf(write(R"({"terrain": [{"type": "x", "name": "X", "transitionLevel": 0, "transitionTiles": ["a"]}]})"))
+            .find("expected 46"),
+        std::string::npos);
     EXPECT_NE(errorOf(write("{ not json")).find("terrain.json: not valid JSON"), std::string::npos);
     EXPECT_EQ(errorOf(write(R"({"terrain": [{"type": "x", "name": "X", "transitionLevel": 2}]})")), "(no error)");
     EXPECT_EQ(MapTilesData::GetMapTileData("x")->TransitionLevel(), 2);

@@ -46,7 +46,7 @@ struct OldFile {
     std::string Build() const {
         std::ostringstream out;
         out << Header("UserData", version);
-        Serializer::Serialize(out, withPool);                                      // 1 pool data
+        Serializer::Serialize(out, withPool); // 1 pool data
         if (withPool) {
             Serializer::Serialize(out, std::string("Assets"));
             Serializer::Serialize(out, false);
@@ -59,11 +59,11 @@ struct OldFile {
                 Serializer::Serialize(out, 250.5);
             ResourceModifiers::Save(out, ResourceModifiers());
         }
-        Serializer::SerializeCollection(out, std::vector<int>{}, Serializer::Write{});  // 2 no buildings
-        VectorSerializer::Serialize(out, Vec3{1.5f, -2.0f, -10.0f});                // 3 camera
+        Serializer::SerializeCollection(out, std::vector<int>{}, Serializer::Write{}); // 2 no buildings
+        VectorSerializer::Serialize(out, Vec3{1.5f, -2.0f, -10.0f});                   // 3 camera
         Serializer::Serialize(out, 7.0f);
-        Serializer::Serialize(out, false);                                         // 4 no research states
-        if (sections >= 5) {                                                       // 5 exploration
+        Serializer::Serialize(out, false); // 4 no research states
+        if (sections >= 5) {               // 5 exploration
             Serializer::SerializeCollection(out, std::vector<GridPos>{GridPos(3, 4, 0)}, VectorSerializer::Write{});
             Serializer::Serialize(out, std::int32_t{12});
             Serializer::Serialize(out, 1.75);
@@ -73,8 +73,9 @@ struct OldFile {
                 Serializer::SerializeDictionary(out, std::vector<std::pair<GridPos, float>>{},
                                                 VectorSerializer::Write{}, Serializer::Write{});
         }
-        if (sections >= 6) Serializer::SerializeDictionary(out, std::vector<std::pair<std::string, int>>{},
-                                                          Serializer::Write{}, Serializer::Write{});
+        if (sections >= 6)
+            Serializer::SerializeDictionary(out, std::vector<std::pair<std::string, int>>{}, Serializer::Write{},
+                                            Serializer::Write{});
         if (sections >= 7) Serializer::Serialize(out, budget);
         if (sections >= 8) Serializer::Serialize(out, freeChest);
         if (sections >= 9) {
@@ -82,8 +83,7 @@ struct OldFile {
             Serializer::Serialize(out, false);
             Serializer::Serialize(out, false);
         }
-        if (sections >= 10)
-            Serializer::SerializeCollection(out, std::vector<GridPos>{}, VectorSerializer::Write{});
+        if (sections >= 10) Serializer::SerializeCollection(out, std::vector<GridPos>{}, VectorSerializer::Write{});
         return out.str();
     }
     Game::Version Parse() const {
@@ -210,16 +210,16 @@ TEST_F(SaveTest, OlderFilesAreReadWithTheSectionsTheirVersionHad) {
     struct Case {
         const char* version;
         int sections;
-        std::string tail;  // what a reader would meet if it read one section too many
+        std::string tail; // what a reader would meet if it read one section too many
         bool budgetRead, chestRead;
     };
     const Case cases[] = {
-        {"0.2.9", 4, DamagedCollection, false, false},  // no exploration
-        {"0.4.9", 5, DamagedCollection, false, false},  // no inventory
-        {"0.5.4", 6, SpanBytes(engine::TimeSpan::FromHours(7)), false, false},  // no idle budget
-        {"0.5.6", 7, Bytes({0x00, 0x00, 0x80, 0x3F}), true, false},  // no free chest (1.0f would be read)
+        {"0.2.9", 4, DamagedCollection, false, false},                         // no exploration
+        {"0.4.9", 5, DamagedCollection, false, false},                         // no inventory
+        {"0.5.4", 6, SpanBytes(engine::TimeSpan::FromHours(7)), false, false}, // no idle budget
+        {"0.5.6", 7, Bytes({0x00, 0x00, 0x80, 0x3F}), true, false},            // no free chest (1.0f would be read)
         {"0.5.7", 8, "", true, true},
-        {"0.9.9", 9, DamagedCollection, true, true},  // objectives, but no treasure maps
+        {"0.9.9", 9, DamagedCollection, true, true}, // objectives, but no treasure maps
         {"1.1.0", 10, "", true, true},
         {"1.1.5", 10, "", true, true},
         {"2.0.0", 10, "", true, true},
@@ -230,7 +230,8 @@ TEST_F(SaveTest, OlderFilesAreReadWithTheSectionsTheirVersionHad) {
         WriteBytes("UserData", OldFile{c.version, c.sections}.Build() + c.tail);
         EXPECT_TRUE(Game::TryLoadUserData()) << AllLines();
         EXPECT_TRUE(Game::Errors.empty());
-        EXPECT_EQ(IdleTime::AvailableIdleTime(), c.budgetRead ? engine::TimeSpan::FromHours(5) : IdleTime::MinTimeLevel);
+        EXPECT_EQ(IdleTime::AvailableIdleTime(),
+                  c.budgetRead ? engine::TimeSpan::FromHours(5) : IdleTime::MinTimeLevel);
         EXPECT_EQ(FreeChest::TimeLeft(), c.chestRead ? 99.0f : 0.0f);
         EXPECT_EQ(Exploration::IsExplored(GridPos(3, 4, 0)), c.sections >= 5);
         if (c.sections >= 5) {
@@ -245,7 +246,8 @@ TEST_F(SaveTest, OlderFilesAreReadWithTheSectionsTheirVersionHad) {
         WriteBytes("UserData", file.Build());
         EXPECT_TRUE(Game::TryLoadUserData()) << version << AllLines();
         EXPECT_EQ(ResourcePool::Assets()["food"].amount, 250.5) << version;
-        EXPECT_EQ(IdleTime::AvailableIdleTime(), engine::TimeSpan::FromHours(5)) << version << ": later sections aligned";
+        EXPECT_EQ(IdleTime::AvailableIdleTime(), engine::TimeSpan::FromHours(5))
+            << version << ": later sections aligned";
         EXPECT_EQ(FreeChest::TimeLeft(), 99.0f) << version;
     }
 
@@ -275,7 +277,7 @@ TEST_F(SaveTest, VersionOfTwoPartsIsCorruptAndAnUnparsablePartReadsEverySectionO
         VectorSerializer::Serialize(out, Vec3{});
         Serializer::Serialize(out, 0.0f);
         Serializer::Serialize(out, false);
-        out << DamagedCollection;  // exploration
+        out << DamagedCollection; // exploration
         Serializer::SerializeDictionary(out, std::vector<std::pair<std::string, int>>{}, Serializer::Write{},
                                         Serializer::Write{});
         Serializer::Serialize(out, engine::TimeSpan::FromHours(6));
@@ -293,9 +295,14 @@ TEST_F(SaveTest, VersionOfTwoPartsIsCorruptAndAnUnparsablePartReadsEverySectionO
     EXPECT_EQ(FreeChest::TimeLeft(), 42.0f);
 
     FileHeader header;
-    struct Part { const char* version; bool parsed; Game::Version result; };
-    const Part parts[] = {{"1.2.0", true, {1, 2, 0}},    {"1.2.0.9", true, {1, 2, 0}}, {" 3.+4.5 ", true, {3, 4, 5}},
-                          {"a.2.3", false, {0, 2, 3}},    {"1.2.", false, {1, 2, 0}},   {"1.2.99999999999", false, {1, 2, 0}},
+    struct Part {
+        const char* version;
+        bool parsed;
+        Game::Version result;
+    };
+    const Part parts[] = {{"1.2.0", true, {1, 2, 0}},    {"1.2.0.9", true, {1, 2, 0}},
+                          {" 3.+4.5 ", true, {3, 4, 5}}, {"a.2.3", false, {0, 2, 3}},
+                          {"1.2.", false, {1, 2, 0}},    {"1.2.99999999999", false, {1, 2, 0}},
                           {"1..3", false, {1, 0, 3}}};
     for (const Part& p : parts) {
         header.Version = p.version;
@@ -312,33 +319,71 @@ TEST_F(SaveTest, EveryLoadingErrorIsLoggedRecordedAndGivesItsStatus) {
     const std::string goodUser = OldFile{"1.2.0", 10}.Build();
     struct Case {
         const char* name;
-        std::optional<std::string> user, game;  // none: file missing
+        std::optional<std::string> user, game; // none: file missing
         bool userIsFolder, gameIsFolder;
         LoadingStatus status;
         std::vector<LoadingError> errors;
-        std::vector<std::string> logs;  // each logged line begins with one of these
+        std::vector<std::string> logs; // each logged line begins with one of these
     };
-    const std::string past = Header("GameData", "1.2.0") + Bytes({0, 0, 0, 0, 0, 0, 0, 0x80});  // FirstPlay < 0
+    const std::string past = Header("GameData", "1.2.0") + Bytes({0, 0, 0, 0, 0, 0, 0, 0x80}); // FirstPlay < 0
     const Case cases[] = {
-        {"both missing", std::nullopt, std::nullopt, false, false, LoadingStatus::DataFailed,
+        {"both missing",
+         std::nullopt,
+         std::nullopt,
+         false,
+         false,
+         LoadingStatus::DataFailed,
          {LoadingError::UserDataMissing, LoadingError::GameDataMissing},
          {"E (Game.LoadUserData) No user data found!", "E (Game.TryLoadGameData) GameData file missing!"}},
-        {"game missing", goodUser, std::nullopt, false, false, LoadingStatus::GameDataFailed,
-         {LoadingError::GameDataMissing}, {"E (Game.TryLoadGameData) GameData file missing!"}},
-        {"user missing", std::nullopt, GameDataFile(), false, false, LoadingStatus::UserDataFailed,
-         {LoadingError::UserDataMissing}, {"E (Game.LoadUserData) No user data found!"}},
-        {"other apps", Header("UserData", "1.2.0", "Other"), GameDataFile("Other"), false, false,
-         LoadingStatus::DataFailed, {LoadingError::UserDataIncorrectAppName, LoadingError::GameDataIncorrectAppName},
+        {"game missing",
+         goodUser,
+         std::nullopt,
+         false,
+         false,
+         LoadingStatus::GameDataFailed,
+         {LoadingError::GameDataMissing},
+         {"E (Game.TryLoadGameData) GameData file missing!"}},
+        {"user missing",
+         std::nullopt,
+         GameDataFile(),
+         false,
+         false,
+         LoadingStatus::UserDataFailed,
+         {LoadingError::UserDataMissing},
+         {"E (Game.LoadUserData) No user data found!"}},
+        {"other apps",
+         Header("UserData", "1.2.0", "Other"),
+         GameDataFile("Other"),
+         false,
+         false,
+         LoadingStatus::DataFailed,
+         {LoadingError::UserDataIncorrectAppName, LoadingError::GameDataIncorrectAppName},
          {"E (Game.LoadUserData) GameData file header shows app name: Other",
           "E (Game.LoadAll) GameData file header shows app name: Other"}},
-        {"damaged", Header("UserData", "1.2.0") + Bytes({1}) + DamagedCollection, past, false, false,
-         LoadingStatus::DataFailed, {LoadingError::UserDataCorrupted, LoadingError::GameDataCorrupted},
-         {"E (Game.LoadUserData) Loading user data has failed with message: ", "E (Game.LoadAll) GameData loading failure!"}},
-        {"damaged headers", Bytes({0, 0xFF, 0xFF, 0xFF, 0x7F}), Bytes({0, 0xFF, 0xFF, 0xFF, 0x7F}), false, false,
-         LoadingStatus::DataFailed, {LoadingError::UserDataCorrupted, LoadingError::GameDataCorrupted},
+        {"damaged",
+         Header("UserData", "1.2.0") + Bytes({1}) + DamagedCollection,
+         past,
+         false,
+         false,
+         LoadingStatus::DataFailed,
+         {LoadingError::UserDataCorrupted, LoadingError::GameDataCorrupted},
+         {"E (Game.LoadUserData) Loading user data has failed with message: ",
+          "E (Game.LoadAll) GameData loading failure!"}},
+        {"damaged headers",
+         Bytes({0, 0xFF, 0xFF, 0xFF, 0x7F}),
+         Bytes({0, 0xFF, 0xFF, 0xFF, 0x7F}),
+         false,
+         false,
+         LoadingStatus::DataFailed,
+         {LoadingError::UserDataCorrupted, LoadingError::GameDataCorrupted},
          {"E (Game.LoadUserData) Loading user data has failed with message: ",
           "E (Game.TryLoadGameData) GameData file reading error. "}},
-        {"unreadable", std::nullopt, std::nullopt, true, true, LoadingStatus::DataFailed,
+        {"unreadable",
+         std::nullopt,
+         std::nullopt,
+         true,
+         true,
+         LoadingStatus::DataFailed,
          {LoadingError::UserDataCorrupted, LoadingError::GameDataCorrupted},
          {"E (Game.LoadUserData) Loading user data has failed with message: ",
           "E (Game.TryLoadGameData) GameData file reading error. "}},
@@ -401,8 +446,8 @@ TEST_F(SaveTest, FailureMessageListsTheErrorsInOrderAndOpensOnceAndOnlyForAFailu
 
     EXPECT_TRUE(message.DisplayLoadingFailureCode(LoadingStatus::DataFailed));
     EXPECT_TRUE(message.Active());
-    const std::string text =
-        "Your world save data is in a unrecoverable state and requires a restart. Error: UserDataMissing GameDataMissing ";
+    const std::string text = "Your world save data is in a unrecoverable state and requires a restart. Error: "
+                             "UserDataMissing GameDataMissing ";
     EXPECT_EQ(message.errorMessage, text);
     EXPECT_EQ(sounds, std::vector<std::string>{"notification"});
     EXPECT_TRUE(message.newGameButton.HasHandlers());

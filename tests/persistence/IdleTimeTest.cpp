@@ -11,8 +11,8 @@
 #include "engine/Settings.h"
 #include "persistence/AddScore.h"
 #include "persistence/IdleTime.h"
-#include "persistence/TimeElapsed.h"
 #include "persistence/Serializer.h"
+#include "persistence/TimeElapsed.h"
 #include "ui/IncreaseIdleTimeShopItem.h"
 #include "ui/WelcomeNotification.h"
 
@@ -21,7 +21,8 @@ using engine::TimeSpan;
 namespace {
 
 TimeSpan HoursMinutes(int h, int m, int s = 0) {
-    return TimeSpan::FromTicks(h * TimeSpan::TicksPerHour + m * TimeSpan::TicksPerMinute + s * TimeSpan::TicksPerSecond);
+    return TimeSpan::FromTicks(h * TimeSpan::TicksPerHour + m * TimeSpan::TicksPerMinute +
+                               s * TimeSpan::TicksPerSecond);
 }
 
 class IdleTimeTest : public ::testing::Test {
@@ -33,8 +34,8 @@ protected:
     static void SetBudget(TimeSpan budget) {
         IdleTime::ResetProcessState();
         IdleTime::CalculateNextUpgrade();
-        IdleTime::IncreaseLevel();  // 4 h
-        IdleTime::IncreaseLevel();  // 8 h
+        IdleTime::IncreaseLevel(); // 4 h
+        IdleTime::IncreaseLevel(); // 8 h
         IdleTime::UpdateIdleTime(IdleTime::MaxTimeLevel - budget);
         ASSERT_EQ(IdleTime::AvailableIdleTime(), budget);
     }
@@ -51,7 +52,8 @@ TEST_F(IdleTimeTest, AbsencesAreCreditedFromTheBudget) {
         {HoursMinutes(2, 0), HoursMinutes(0, 30), HoursMinutes(0, 30), HoursMinutes(2, 0), HoursMinutes(4, 0)},
         {HoursMinutes(8, 0), HoursMinutes(3, 0), HoursMinutes(3, 0), HoursMinutes(5, 0), HoursMinutes(8, 0)},
         {HoursMinutes(8, 0), HoursMinutes(9, 0), HoursMinutes(8, 0), HoursMinutes(2, 0), HoursMinutes(4, 0)},
-        {HoursMinutes(4, 0), HoursMinutes(4, 0), HoursMinutes(4, 0), HoursMinutes(2, 0), HoursMinutes(4, 0)},  // equal: in full
+        {HoursMinutes(4, 0), HoursMinutes(4, 0), HoursMinutes(4, 0), HoursMinutes(2, 0),
+         HoursMinutes(4, 0)}, // equal: in full
         {HoursMinutes(4, 0), HoursMinutes(4, 0, 1), HoursMinutes(4, 0), HoursMinutes(2, 0), HoursMinutes(4, 0)},
         {HoursMinutes(5, 0), HoursMinutes(1, 30), HoursMinutes(1, 30), HoursMinutes(3, 30), HoursMinutes(5, 0)},
         {HoursMinutes(6, 0), HoursMinutes(2, 10), HoursMinutes(2, 10), HoursMinutes(3, 50), HoursMinutes(8, 0)},
@@ -64,13 +66,15 @@ TEST_F(IdleTimeTest, AbsencesAreCreditedFromTheBudget) {
         SetBudget(c.budget);
         IdleTime::UpdateIdleTime(c.absence);
         EXPECT_EQ(IdleTime::LastIdleTime(), c.credited) << c.budget.TotalHours() << " " << c.absence.TotalHours();
-        EXPECT_EQ(IdleTime::AvailableIdleTime(), c.budgetAfter) << c.budget.TotalHours() << " " << c.absence.TotalHours();
-        EXPECT_EQ(IdleTime::NextUpgradeIdleTime(), c.nextUpgrade) << c.budget.TotalHours() << " " << c.absence.TotalHours();
+        EXPECT_EQ(IdleTime::AvailableIdleTime(), c.budgetAfter)
+            << c.budget.TotalHours() << " " << c.absence.TotalHours();
+        EXPECT_EQ(IdleTime::NextUpgradeIdleTime(), c.nextUpgrade)
+            << c.budget.TotalHours() << " " << c.absence.TotalHours();
     }
 }
 
 TEST_F(IdleTimeTest, RaisesGoFromTwoToFourToEightAndAUsedBudgetToItsWholeHoursPlusTwo) {
-    IdleTime::CalculateNextUpgrade();  // as the component's creation does
+    IdleTime::CalculateNextUpgrade(); // as the component's creation does
     EXPECT_EQ(IdleTime::NextUpgradeIdleTime(), HoursMinutes(4, 0));
     IdleTime::IncreaseLevel();
     EXPECT_EQ(IdleTime::AvailableIdleTime(), HoursMinutes(4, 0));
@@ -141,8 +145,11 @@ TEST_F(IdleTimeTest, ShopEntryShowsTheBudgetAndRaisesItAtOnceUntilTheMaximum) {
 }
 
 TEST(WelcomeNotificationTest, ElapsedTimeText) {
-    struct Case { TimeSpan time; const char* text; };
-    const Case cases[] = {{HoursMinutes(1, 5), "IDLE TIME: 1h 5m"},   {HoursMinutes(8, 0), "IDLE TIME: 8h 0m"},
+    struct Case {
+        TimeSpan time;
+        const char* text;
+    };
+    const Case cases[] = {{HoursMinutes(1, 5), "IDLE TIME: 1h 5m"},    {HoursMinutes(8, 0), "IDLE TIME: 8h 0m"},
                           {HoursMinutes(0, 59, 59), "IDLE TIME: 59m"}, {HoursMinutes(0, 6), "IDLE TIME: 6m"},
                           {HoursMinutes(0, 0, 59), "IDLE TIME: 59s"},  {TimeSpan{}, "IDLE TIME: 0s"}};
     for (const Case& c : cases) EXPECT_EQ(WelcomeNotification::GetElapsedTimeText(c.time), c.text);
@@ -154,11 +161,12 @@ TEST(WelcomeNotificationTest, RowsFollowTheResourceTableFromItsEndAndScaleByTheL
       { "type": "lumber", "name": "Lumber", "icon": "lumber", "value": 1 },
       { "type": "stone", "name": "Stone", "icon": "stone", "value": 1 },
       { "type": "gold", "name": "Gold", "icon": "gold", "value": 1 }
-    ] })", "welcome table");
+    ] })",
+                                "welcome table");
     StockPile income("Income");
-    income.Add(Stock("food", 900000));     // the largest magnitude: the range
+    income.Add(Stock("food", 900000)); // the largest magnitude: the range
     income.Add(Stock("stone", 0));
-    income.Add(Stock("lumber", -450000));  // half the range: medium decrease
+    income.Add(Stock("lumber", -450000)); // half the range: medium decrease
     income.Add(Stock("gold", 1000));
 
     WelcomeNotification message;
@@ -172,7 +180,12 @@ TEST(WelcomeNotificationTest, RowsFollowTheResourceTableFromItsEndAndScaleByTheL
     using D = panel_IncreaseDisplay::Direction;
     const auto& rows = message.increasePanelDisplays;
     ASSERT_EQ(rows.size(), 16u);
-    struct Row { const char* type; const char* name; D direction; char sign; };
+    struct Row {
+        const char* type;
+        const char* name;
+        D direction;
+        char sign;
+    };
     const Row expected[] = {{"gold", "Gold", D::SmallIncrease, '+'},
                             {"stone", "Stone", D::NoGrowth, '+'},
                             {"lumber", "Lumber", D::MediumDecrease, '-'},
@@ -224,7 +237,12 @@ TEST_F(SaveTest, PauseTimeSurvivesInTwoHalvesAndTheElapsedScoreGrowsByTheMinute)
     EXPECT_EQ(static_cast<std::uint32_t>(engine::Settings::GetInt("DateTimeA")),
               static_cast<std::uint32_t>(pause.ToBinary() & 0xFFFFFFFF));
 
-    struct Case { std::int32_t stored; TimeSpan away; std::int32_t score; std::int32_t added; };
+    struct Case {
+        std::int32_t stored;
+        TimeSpan away;
+        std::int32_t score;
+        std::int32_t added;
+    };
     const Case cases[] = {{0, TimeSpan::FromSeconds(90), 180, 180},
                           {1000, TimeSpan::FromSeconds(59), 1118, 118},
                           {0, TimeSpan::FromHours(8), 57600, 57600},

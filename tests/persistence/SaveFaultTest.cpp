@@ -70,9 +70,9 @@ protected:
 TEST_F(SaveFaultTest, SaveFailingAtEveryWriteStepLeavesThePreviousSaveWhole) {
     using Step = AtomicFileWriter::Step;
     struct Failure {
-        int file;  // 0 user data, 1 game data
+        int file; // 0 user data, 1 game data
         Step step;
-        std::size_t at;  // for Write: the disk is full after this many bytes
+        std::size_t at; // for Write: the disk is full after this many bytes
     };
     std::vector<Failure> failures;
     for (int file = 0; file < 2; ++file) {
@@ -126,9 +126,14 @@ TEST_F(SaveFaultTest, SaveKilledMidWayLeavesThePreviousSaveWhole) {
         Step step;
         std::size_t at;
     };
-    const Kill kills[] = {{0, Step::Open, 0},          {0, Step::Write, 1},           {0, Step::Write, b.user.size() / 2},
-                          {0, Step::Write, b.user.size() - 1}, {0, Step::Rename, 0}, {0, Step::SyncFolder, 0},
-                          {1, Step::Write, 10},         {1, Step::Rename, 0}};
+    const Kill kills[] = {{0, Step::Open, 0},
+                          {0, Step::Write, 1},
+                          {0, Step::Write, b.user.size() / 2},
+                          {0, Step::Write, b.user.size() - 1},
+                          {0, Step::Rename, 0},
+                          {0, Step::SyncFolder, 0},
+                          {1, Step::Write, 10},
+                          {1, Step::Rename, 0}};
     for (const Kill& k : kills) {
         const std::string what = std::string(k.file == 0 ? "UserData " : "GameData ") +
                                  AtomicFileWriter::StepName(k.step) + " at " + std::to_string(k.at);
@@ -150,7 +155,7 @@ TEST_F(SaveFaultTest, SaveKilledMidWayLeavesThePreviousSaveWhole) {
                 Game::SaveAll();
             } catch (...) {
             }
-            ::_exit(3);  // not reached: the save is killed first
+            ::_exit(3); // not reached: the save is killed first
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

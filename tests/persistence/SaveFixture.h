@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "SaveWorld.h"
 #include "core/Log.h"
 #include "engine/Clock.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
 #include "persistence/AtomicFileWriter.h"
 #include "persistence/Game.h"
-#include "SaveWorld.h"
 
 class SaveTest : public ::testing::Test {
 protected:

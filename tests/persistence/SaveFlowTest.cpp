@@ -191,7 +191,8 @@ TEST_F(SaveFlowTest, WelcomeBackFromSixMinutesHoldsInputUntilAccepted) {
     RunIntoGame();
     // The loading scene's frames count as time away too.
     const TimeSpan loading = TimeSpan::FromTicks(TimeSpan::TicksPerSecond / 60 * (ServiceFrames + 1));
-    for (const auto& [away, shown] : {std::pair{TimeSpan::FromSeconds(359), false}, std::pair{TimeSpan::FromSeconds(360), true}}) {
+    for (const auto& [away, shown] :
+         {std::pair{TimeSpan::FromSeconds(359), false}, std::pair{TimeSpan::FromSeconds(360), true}}) {
         Restart(away - loading);
         ReturningPlayerMessage::ClearAll();
         RunIntoGame();

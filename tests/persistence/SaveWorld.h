@@ -46,8 +46,7 @@ inline void Regenerate(std::uint32_t seed) {
 inline void SmallIsland(int side) {
     ClearModel();
     for (int x = 0; x < side; ++x)
-        for (int y = 0; y < side; ++y)
-            Map::SetTerrainTile(GridPos(x, y, 0), "grass", 0);
+        for (int y = 0; y < side; ++y) Map::SetTerrainTile(GridPos(x, y, 0), "grass", 0);
 }
 
 struct Size {

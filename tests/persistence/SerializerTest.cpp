@@ -89,7 +89,9 @@ TEST(Serializer, PrimitiveLayouts) {
     EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, engine::TimeSpan::FromSeconds(1)); }),
               (Bytes{0x80, 0x96, 0x98, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, engine::TimeSpan{-1}); }), (Bytes(8, 0xFF)));
-    EXPECT_EQ(Written([](auto& s) { Serializer::Serialize(s, engine::DateTime{0x0102030405060708, engine::DateTimeKind::Utc}); }),
+    EXPECT_EQ(Written([](auto& s) {
+                  Serializer::Serialize(s, engine::DateTime{0x0102030405060708, engine::DateTimeKind::Utc});
+              }),
               (Bytes{8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
@@ -158,16 +160,18 @@ TEST(Serializer, CollectionsRoundTrip) {
     Serializer::SerializeCollection(s, std::vector<GridPos>{{1, 2}, {1, 2}, {3, 4}}, VectorSerializer::Write{});
     Serializer::SerializeDictionary(s, std::map<GridPos, float>{{{0, 1}, 0.5f}, {{-1, 0}, 2.0f}},
                                     VectorSerializer::Write{}, Serializer::Write{});
-    Serializer::SerializeDictionary(s, std::vector<std::pair<std::string, int>>{{"z", 1}, {"a", 2}}, Serializer::Write{},
-                                    Serializer::Write{});
+    Serializer::SerializeDictionary(s, std::vector<std::pair<std::string, int>>{{"z", 1}, {"a", 2}},
+                                    Serializer::Write{}, Serializer::Write{});
 
-    auto strings = Serializer::DeserializeToList(s, [](std::istream& in) { return *Serializer::DeserializeToString(in); });
+    auto strings =
+        Serializer::DeserializeToList(s, [](std::istream& in) { return *Serializer::DeserializeToString(in); });
     EXPECT_EQ(strings, (std::vector<std::string>{"x", "yy"}));
     EXPECT_EQ(Serializer::DeserializeToList(s, &Serializer::DeserializeToInt), std::nullopt);
     auto cells = Serializer::DeserializeToHashSet(s, &VectorSerializer::DeserializeToV3Int);
     ASSERT_TRUE(cells);
     EXPECT_EQ(*cells, (std::unordered_set<GridPos>{{1, 2}, {3, 4}}));
-    auto explored = Serializer::DeserializeToDict(s, &VectorSerializer::DeserializeToV3Int, &Serializer::DeserializeToFloat);
+    auto explored =
+        Serializer::DeserializeToDict(s, &VectorSerializer::DeserializeToV3Int, &Serializer::DeserializeToFloat);
     EXPECT_EQ(explored, (std::map<GridPos, float>{{{0, 1}, 0.5f}, {{-1, 0}, 2.0f}}));
     // The callback form keeps the order of the stream.
     std::vector<std::pair<std::string, int>> ordered;
@@ -216,8 +220,9 @@ TEST(Serializer, DamagedLengthsAndCountsFailBeforeAllocating) {
         EXPECT_THROW(Serializer::DeserializeToHashSet(set, &Serializer::DeserializeToByte), std::runtime_error)
             << c.name;
         auto dict = StreamOf(c.bytes);
-        EXPECT_THROW(Serializer::DeserializeToDict(dict, &Serializer::DeserializeToByte, &Serializer::DeserializeToByte),
-                     std::runtime_error)
+        EXPECT_THROW(
+            Serializer::DeserializeToDict(dict, &Serializer::DeserializeToByte, &Serializer::DeserializeToByte),
+            std::runtime_error)
             << c.name;
     }
 }
@@ -235,7 +240,9 @@ TEST(Serializer, StreamOfUnknownSizeFailsWhenDataRunsOut) {
         EXPECT_THROW(Serializer::DeserializeToList(in, &Serializer::DeserializeToByte), std::runtime_error);
     }
     {
-        ForwardOnlyBuffer buffer(std::string("\0\xFF\xFF\xFF\x7F" "abc", 8));
+        ForwardOnlyBuffer buffer(std::string("\0\xFF\xFF\xFF\x7F"
+                                             "abc",
+                                             8));
         std::istream in(&buffer);
         EXPECT_THROW(Serializer::DeserializeToString(in), std::runtime_error);
     }
@@ -252,11 +259,17 @@ TEST(Serializer, ElementReaderErrorsPassThrough) {
 }
 
 TEST(VectorSerializer, Layouts) {
-    EXPECT_EQ(Written([](auto& s) { VectorSerializer::Serialize(s, GridPos{1, -2, 3}); }),
+    EXPECT_EQ(Written([](auto& s) {
+                  VectorSerializer::Serialize(s, GridPos{1, -2, 3});
+              }),
               (Bytes{1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}));
-    EXPECT_EQ(Written([](auto& s) { VectorSerializer::Serialize(s, Vec3{1.0f, 0.0f, -2.0f}); }),
+    EXPECT_EQ(Written([](auto& s) {
+                  VectorSerializer::Serialize(s, Vec3{1.0f, 0.0f, -2.0f});
+              }),
               (Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0xC0}));
-    EXPECT_EQ(Written([](auto& s) { VectorSerializer::Serialize(s, Quat{0.0f, 0.0f, 0.0f, 1.0f}); }),
+    EXPECT_EQ(Written([](auto& s) {
+                  VectorSerializer::Serialize(s, Quat{0.0f, 0.0f, 0.0f, 1.0f});
+              }),
               (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F}));
 }
 

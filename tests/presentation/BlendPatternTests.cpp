@@ -44,16 +44,12 @@ TEST(BlendPatterns, CornerRuleCases) {
         std::string pattern;
     };
     const std::vector<Case> cases{
-        {{1}, "01000000"},
-        {{1, 0}, "01000000"},       // the corner beside a set edge is dropped
-        {{0, 1}, "01000000"},       // whatever the order
-        {{0}, "10000000"},
-        {{1, 3, 5, 7}, "01010101"},
-        {{0, 2, 4, 6}, "10101010"},
-        {{0, 1, 2, 3, 4, 5, 6, 7}, "01010101"},
-        {{2, 7}, "00100001"},       // corner 2 lies between edges 1 and 3: kept
-        {{6, 7}, "00000001"},
-        {{}, "00000000"},
+        {{1}, "01000000"},          {{1, 0}, "01000000"}, // the corner beside a set edge is dropped
+        {{0, 1}, "01000000"},                             // whatever the order
+        {{0}, "10000000"},          {{1, 3, 5, 7}, "01010101"},
+        {{0, 2, 4, 6}, "10101010"}, {{0, 1, 2, 3, 4, 5, 6, 7}, "01010101"},
+        {{2, 7}, "00100001"}, // corner 2 lies between edges 1 and 3: kept
+        {{6, 7}, "00000001"},       {{}, "00000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(BlendPatterns::Build(c.directions), c.pattern);
     EXPECT_FALSE(BlendPatterns::IndexOf("00000000"));

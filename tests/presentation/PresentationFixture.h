@@ -72,8 +72,14 @@ public:
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 const char k = rows[r][c];
-                const std::string type = k == 'o' ? "ocean" : k == 's' ? "sand" : k == 'd' ? "dirt" : k == 'g' ? "grass" : k == 't' ? "stone" : "shallows";
-                Map::SetTerrainTile(GridPos(x0 + static_cast<int>(c), y0 + static_cast<int>(rows.size() - 1 - r), 0), type, 0);
+                const std::string type = k == 'o'   ? "ocean"
+                                         : k == 's' ? "sand"
+                                         : k == 'd' ? "dirt"
+                                         : k == 'g' ? "grass"
+                                         : k == 't' ? "stone"
+                                                    : "shallows";
+                Map::SetTerrainTile(GridPos(x0 + static_cast<int>(c), y0 + static_cast<int>(rows.size() - 1 - r), 0),
+                                    type, 0);
             }
     }
 

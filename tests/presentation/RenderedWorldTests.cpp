@@ -12,8 +12,8 @@
 #include "engine/SceneRenderer.h"
 #include "engine/Screen.h"
 #include "input/MapPresentation.h"
-#include "input/PlayerInput.h"
 #include "input/MobileInput.h"
+#include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "map/MapController.h"
 #include "map/MapTilesData.h"
@@ -61,7 +61,8 @@ public:
         engine::SceneLoader::LoadNow(0);
         World::Generate(seed);
         if (reveal)
-            for (const auto& tile : std::vector<std::shared_ptr<MapTile>>(Map::Tiles())) Exploration::ForceExplore(tile->Position());
+            for (const auto& tile : std::vector<std::shared_ptr<MapTile>>(Map::Tiles()))
+                Exploration::ForceExplore(tile->Position());
         Map::RenderFinalWorld();
     }
     ~RenderedWorld() {
@@ -87,10 +88,14 @@ public:
         Counts c;
         for (std::size_t i = 0; i < rgba.size(); i += 4) {
             const int r = rgba[i], g = rgba[i + 1], b = rgba[i + 2];
-            if (b > r + 40 && b > g) c.water += 1;
-            else if (g > r + 15 && g > b + 15) c.green += 1;
-            else if (std::abs(r - g) < 25 && b > r && b - r < 45 && r > 70) c.fog += 1;
-            else c.other += 1;
+            if (b > r + 40 && b > g)
+                c.water += 1;
+            else if (g > r + 15 && g > b + 15)
+                c.green += 1;
+            else if (std::abs(r - g) < 25 && b > r && b - r < 45 && r > 70)
+                c.fog += 1;
+            else
+                c.other += 1;
         }
         const double n = static_cast<double>(w) * h;
         c.fog /= n;

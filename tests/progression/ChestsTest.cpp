@@ -28,8 +28,7 @@ ChestData TestChest() {
 TEST_F(ProgressionTest, ChestRewardsDrawExplorePointsOnlyWhileSomethingIsLeftToExplore) {
     SmallIsland();
     ResourcePool::AddRevenue(Stock("lumber", 1));
-    ResourcePool::AddAsset(
-        Stock("workers", 10)); // has components, but workers never count for the efficiency list
+    ResourcePool::AddAsset(Stock("workers", 10)); // has components, but workers never count for the efficiency list
     ChestData data = TestChest();
     data.resourceBlacklist = {"workers"};
     std::map<Reward::RewardType, int> counts;
@@ -52,8 +51,7 @@ TEST_F(ProgressionTest, ChestRewardsDrawExplorePointsOnlyWhileSomethingIsLeftToE
 
     Exploration::UnexploredDistances.clear(); // nothing left to explore
     counts.clear();
-    for (int i = 0; i < 3500; ++i)
-        ++counts[Chests::SetReward(data).Type];
+    for (int i = 0; i < 3500; ++i) ++counts[Chests::SetReward(data).Type];
     EXPECT_EQ(counts[Reward::RewardType::ExplorePoints], 0);
     EXPECT_NEAR(counts[Reward::RewardType::Bonus], 1000, 110); // 20 of 70
 }
@@ -78,8 +76,7 @@ TEST_F(ProgressionTest, ResourceRewardsScaleTheBaseCapacityWithAFloorInValueUnit
 
     data.bonusChance = 100; // gem has components: the efficiency list may be drawn
     std::set<std::string> drawn;
-    for (int i = 0; i < 100; ++i)
-        drawn.insert(Chests::SetReward(data).bonusItemType);
+    for (int i = 0; i < 100; ++i) drawn.insert(Chests::SetReward(data).bonusItemType);
     EXPECT_EQ(drawn, (std::set<std::string>{"overtime", "lean recipe"}));
 }
 
@@ -167,9 +164,9 @@ TEST_F(ProgressionTest, FreeChestCountsDownAndRoundTrips) {
         float left;
         const char* text;
     };
-    for (const Case& c : {Case{7199.0f, "2 hr"}, Case{7141.0f, "2 hr"}, Case{7140.0f, "1 hr 59 min"},
-                          Case{5400.0f, "1 hr 30 min"}, Case{3600.0f, "1 hr 0 min"}, Case{30.0f, "1 min"},
-                          Case{0.0f, "0 min"}})
+    for (const Case& c :
+         {Case{7199.0f, "2 hr"}, Case{7141.0f, "2 hr"}, Case{7140.0f, "1 hr 59 min"}, Case{5400.0f, "1 hr 30 min"},
+          Case{3600.0f, "1 hr 0 min"}, Case{30.0f, "1 min"}, Case{0.0f, "0 min"}})
         EXPECT_EQ(FreeChestShopItem::CountdownText(c.left), c.text) << c.left;
 
     FreeChest::UpdateCooldown(1800.5f);
@@ -204,11 +201,9 @@ TEST_F(ProgressionTest, TreasureMapsMarkLandInTheDistanceBandAndFallBackToCloser
     // Everything within 8 at distance 4 or less: one of those closer tiles is marked.
     TreasureMaps::ClearAll();
     Exploration::UnexploredDistances.clear();
-    for (int x = 2; x <= 5; ++x)
-        Exploration::UnexploredDistances[GridPos(x, 0)] = x - 1;
+    for (int x = 2; x <= 5; ++x) Exploration::UnexploredDistances[GridPos(x, 0)] = x - 1;
     Exploration::UnexploredDistances[GridPos(20, 0)] = 12;
-    for (int i = 0; i < 4; ++i)
-        TreasureMaps::MarkTile(TreasureMaps::FindTreasurePosition()->Position());
+    for (int i = 0; i < 4; ++i) TreasureMaps::MarkTile(TreasureMaps::FindTreasurePosition()->Position());
     EXPECT_EQ(TreasureMaps::MarkedTiles().size(), 4u);
     EXPECT_FALSE(TreasureMaps::IsMarked(GridPos(20, 0)));
     // All within reach marked: the farther fog is used rather than marking a tile twice.

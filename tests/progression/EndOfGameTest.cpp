@@ -14,7 +14,7 @@
 #include "ui/WinningNotification.h"
 
 class EndOfGameTest : public ProgressionTest {
-  protected:
+protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         // ctest runs the tests in parallel processes: each gets a folder of its own.

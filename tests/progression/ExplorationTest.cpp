@@ -19,8 +19,8 @@ TEST_F(ProgressionTest, AccrualRateFollowsTheCurveAndIsExactlyZeroWithoutWorkers
         double perHour;
         double tolerance;
     };
-    for (const Case& c : {Case{1, 3.3, 0.05}, Case{10, 11.8, 0.05}, Case{100, 24.5, 0.05},
-                          Case{1000, 52.2, 0.05}, Case{10000, 226.0, 0.5}}) {
+    for (const Case& c : {Case{1, 3.3, 0.05}, Case{10, 11.8, 0.05}, Case{100, 24.5, 0.05}, Case{1000, 52.2, 0.05},
+                          Case{10000, 226.0, 0.5}}) {
         Exploration::SetWorkersCommitted(c.workers);
         EXPECT_NEAR(Exploration::ExplorePointsPerHour(), c.perHour, c.tolerance) << c.workers << " workers";
         EXPECT_EQ(Exploration::ExplorePointsPerHour(), Exploration::ExplorePointsPerSecond() * 3600.0);
@@ -48,8 +48,8 @@ TEST_F(ProgressionTest, AddExplorePointsWithAndWithoutCap) {
         bool cap;
         double expected;
     };
-    for (const Case& c : {Case{2, 5, false, 7}, Case{1, 5, true, 2}, Case{2, 3, true, 2},
-                          Case{3, -10, false, 0}, Case{7, -1, true, 7}, Case{0, 1, true, 1}}) {
+    for (const Case& c : {Case{2, 5, false, 7}, Case{1, 5, true, 2}, Case{2, 3, true, 2}, Case{3, -10, false, 0},
+                          Case{7, -1, true, 7}, Case{0, 1, true, 1}}) {
         SetPoints(c.start);
         Exploration::AddExplorePoints(c.add, c.cap);
         EXPECT_EQ(Exploration::ExplorePointsActual(), c.expected)
@@ -65,8 +65,7 @@ TEST_F(ProgressionTest, AddExplorePointsWithAndWithoutCap) {
 TEST_F(ProgressionTest, FringeAndDistancesUpdatedIncrementallyAgreeWithAFullRebuild) {
     SmallIsland();
     std::set<GridPos> ring;
-    for (int i = -1; i <= 1; ++i)
-        ring.insert({GridPos(i, 2), GridPos(i, -2), GridPos(2, i), GridPos(-2, i)});
+    for (int i = -1; i <= 1; ++i) ring.insert({GridPos(i, 2), GridPos(i, -2), GridPos(2, i), GridPos(-2, i)});
     EXPECT_EQ(Exploration::Fringe(), ring);
     EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(0, 2)), 1);
     EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(2, 2)), 2);
@@ -74,8 +73,8 @@ TEST_F(ProgressionTest, FringeAndDistancesUpdatedIncrementallyAgreeWithAFullRebu
     EXPECT_EQ(Exploration::UnexploredDistances.at(GridPos(25, 25)), 48);
     EXPECT_EQ(Exploration::UnexploredDistances.count(GridPos(0, 0)), 0u);
 
-    for (GridPos p : {GridPos(0, 2), GridPos(0, 3), GridPos(1, 3), GridPos(2, 3), GridPos(2, 4),
-                      GridPos(-5, 0), GridPos(25, 25), GridPos(24, 25)})
+    for (GridPos p : {GridPos(0, 2), GridPos(0, 3), GridPos(1, 3), GridPos(2, 3), GridPos(2, 4), GridPos(-5, 0),
+                      GridPos(25, 25), GridPos(24, 25)})
         Exploration::ForceExplore(p);
     const auto incremental = Exploration::UnexploredDistances;
     const auto fringe = Exploration::Fringe();
@@ -120,8 +119,7 @@ TEST_F(ProgressionTest, IncrementalDistancesMatchAFullRebuildAfterRandomExploreS
             const auto fringe = Exploration::Fringe();
             GridPos next(static_cast<int>(random() % Side) + Map::MinCoordinate,
                          static_cast<int>(random() % Side) + Map::MinCoordinate);
-            if (random() % 5 != 0)
-                next = *std::next(fringe.begin(), static_cast<long>(random() % fringe.size()));
+            if (random() % 5 != 0) next = *std::next(fringe.begin(), static_cast<long>(random() % fringe.size()));
             Exploration::ForceExplore(next);
             if (step % 10 != 0) continue;
 
@@ -180,8 +178,8 @@ TEST_F(ProgressionTest, ExplorabilityNeedsScoutingAndBeyondTheCoastSailing) {
 TEST_F(ProgressionTest, ExploreSpendsAPointAndEventsWaitForTheInitialisedSession) {
     SmallIsland();
     std::vector<std::pair<GridPos, bool>> events;
-    Exploration::ExploreEvent.Add(
-        this, [&](const ExploreEventArgs& a) { events.emplace_back(a.Position, a.Explored); });
+    Exploration::ExploreEvent.Add(this,
+                                  [&](const ExploreEventArgs& a) { events.emplace_back(a.Position, a.Explored); });
 
     EXPECT_FALSE(Exploration::Explore(GridPos(0, 2))); // no point
     SetPoints(2);
@@ -206,8 +204,7 @@ TEST_F(ProgressionTest, TimedExplorationReservesItsPointUntilTheDelayHasPassed) 
     ExplorationDelayData::LoadFromText(R"({"exploreDelays": [10]})");
     SmallIsland();
     std::vector<bool> started;
-    Exploration::StartExploreEvent.Add(this,
-                                       [&](const ExploreEventArgs& a) { started.push_back(a.Explored); });
+    Exploration::StartExploreEvent.Add(this, [&](const ExploreEventArgs& a) { started.push_back(a.Explored); });
     SetPoints(2);
     Exploration::StartExplore(GridPos(0, 2));
     Exploration::StartExplore(GridPos(0, 2)); // already under way: no second entry, no event
@@ -255,22 +252,20 @@ TEST_F(ProgressionTest, ExplorationRecordRoundTripsWithItsVersionGates) {
         std::int32_t cap;
         std::size_t exploring;
     };
-    for (const Case& c : {Case{{1, 2, 0}, 6, 1}, Case{{0, 7, 5}, 6, 1}, Case{{0, 7, 4}, 6, 0},
-                          Case{{0, 6, 1}, 6, 0}, Case{{0, 6, 0}, 2, 0}, Case{{0, 3, 0}, 2, 0}}) {
+    for (const Case& c : {Case{{1, 2, 0}, 6, 1}, Case{{0, 7, 5}, 6, 1}, Case{{0, 7, 4}, 6, 0}, Case{{0, 6, 1}, 6, 0},
+                          Case{{0, 6, 0}, 2, 0}, Case{{0, 3, 0}, 2, 0}}) {
         Exploration::ClearAll();
-        for (const GridPos& p : explored)
-            Map::GetMapTile(p)->SetExplored(true); // left over from before the load
+        for (const GridPos& p : explored) Map::GetMapTile(p)->SetExplored(true); // left over from before the load
         Map::GetMapTile(GridPos(2, 2))->SetExplored(true);
         Exploration::ForceExplore(GridPos(2, 2));
         // Older files end earlier: the writer of that version stopped before the gated items.
         std::string file = bytes;
-        if (c.exploring == 0)
-            file.resize(file.size() - 21); // the dictionary of one entry: 1 + 4 + 12 + 4 bytes
+        if (c.exploring == 0) file.resize(file.size() - 21); // the dictionary of one entry: 1 + 4 + 12 + 4 bytes
         if (c.cap == 2) file.resize(file.size() - 4);
         std::istringstream in(file);
         Exploration::Load(in, c.version);
-        const std::string label = std::to_string(c.version[0]) + "." + std::to_string(c.version[1]) + "." +
-                                  std::to_string(c.version[2]);
+        const std::string label =
+            std::to_string(c.version[0]) + "." + std::to_string(c.version[1]) + "." + std::to_string(c.version[2]);
         EXPECT_EQ(Exploration::ExploredTiles(), explored) << label;
         EXPECT_FALSE(Map::GetMapTile(GridPos(2, 2))->Explored()) << label;
         EXPECT_TRUE(Map::GetMapTile(GridPos(0, 2))->Explored()) << label;

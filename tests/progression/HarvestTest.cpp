@@ -11,15 +11,14 @@ const char* Table = R"({
 } // namespace
 
 class HarvestTest : public ProgressionTest {
-  protected:
+protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         ManualHarvestData::LoadFromText(Table);
         PutTiles(0, 0, 4, 0, "grass");
         PutTiles(0, 1, 0, 1, "dirt");
         PutTiles(-5, -5, 5, 5, "sand");
-        for (int x = 0; x <= 4; ++x)
-            Exploration::ForceExplore(GridPos(x, 0));
+        for (int x = 0; x <= 4; ++x) Exploration::ForceExplore(GridPos(x, 0));
         Exploration::ForceExplore(GridPos(0, 1));
         PutFeature(GridPos(1, 0), "forest");
         PutFeature(GridPos(2, 0), "forest");
@@ -39,8 +38,7 @@ TEST_F(HarvestTest, TheBuildingHidesTheFeatureAndTheFeatureHidesTheTerrain) {
                           Case{GridPos(2, 0), false, ""}, Case{GridPos(3, 0), true, "stone"},
                           Case{GridPos(0, 1), false, ""}, // a mountain hides the harvestable terrain below
                           Case{GridPos(-1, 0), false, ""}, Case{GridPos(30, 0), false, ""}}) {
-        EXPECT_EQ(ManualHarvest::CanHarvest(c.position), c.harvestable)
-            << c.position.x << "," << c.position.y;
+        EXPECT_EQ(ManualHarvest::CanHarvest(c.position), c.harvestable) << c.position.x << "," << c.position.y;
         const HarvestData* entry = ManualHarvestData::GetData(Map::GetMapTile(c.position));
         EXPECT_EQ(entry != nullptr, c.harvestable);
         if (entry) {
@@ -93,8 +91,7 @@ TEST_F(HarvestTest, AHarvestReevaluatesOnlyWhenTheDepletionOrTheFlowChanges) {
 TEST_F(HarvestTest, TheFirstLumberIsDiscoveredBeforeTheHarvestIsAnnounced) {
     ResourcePool::Rebuild();
     std::vector<std::string> order;
-    ResourcePool::ResourceDiscoveredEvent.Add(
-        this, [&](const std::string& t) { order.push_back("discovered " + t); });
+    ResourcePool::ResourceDiscoveredEvent.Add(this, [&](const std::string& t) { order.push_back("discovered " + t); });
     ManualHarvest::HarvestEvent.Add(this, [&](GridPos p, const Stock& s) {
         order.push_back("harvested " + s.resource + " at " + std::to_string(p.x));
     });
@@ -103,10 +100,8 @@ TEST_F(HarvestTest, TheFirstLumberIsDiscoveredBeforeTheHarvestIsAnnounced) {
     ManualHarvest::Harvest(Map::GetMapTile(GridPos(1, 0)));
     EXPECT_EQ(order, (std::vector<std::string>{"discovered lumber", "harvested lumber at 1"}));
     EXPECT_EQ(sounds, std::vector<std::string>{"f"});
-    for (int i = 0; i < 20; ++i)
-        ManualHarvest::Harvest(Map::GetMapTile(GridPos(0, 0)));
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "g1") + std::count(sounds.begin(), sounds.end(), "g2"),
-              20);
+    for (int i = 0; i < 20; ++i) ManualHarvest::Harvest(Map::GetMapTile(GridPos(0, 0)));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "g1") + std::count(sounds.begin(), sounds.end(), "g2"), 20);
     EXPECT_GT(std::count(sounds.begin(), sounds.end(), "g1"), 0);
     EXPECT_GT(std::count(sounds.begin(), sounds.end(), "g2"), 0);
     Audio::EffectPlayed.Remove(this);

@@ -7,10 +7,9 @@
 
 TEST_F(ProgressionTest, InventoryRaisesOneEventPerItemAndDropsEmptyStacks) {
     std::vector<std::pair<std::string, bool>> events;
-    Inventory::InventoryEvent.Add(
-        this, [&](const InventoryEventArgs& a) { events.emplace_back(a.ItemType, a.IsAdded); });
-    for (int i = 0; i < 3; ++i)
-        Inventory::Add("chest1");
+    Inventory::InventoryEvent.Add(this,
+                                  [&](const InventoryEventArgs& a) { events.emplace_back(a.ItemType, a.IsAdded); });
+    for (int i = 0; i < 3; ++i) Inventory::Add("chest1");
     Inventory::Add(ItemStack("map", 2));
     Inventory::Add(ItemStack("map", 0));
     Inventory::Add(ItemStack("map", -3));
@@ -84,9 +83,8 @@ TEST_F(ProgressionTest, BonusNotificationOffersResourcesByTheBonusRuleAndNeverWo
         const char* resource;
         bool revenue, efficiency;
     };
-    for (const Case& c :
-         {Case{"food", false, false}, Case{"lumber", true, false}, Case{"planks", false, true},
-          Case{"steel", false, false}, Case{"workers", false, true}}) {
+    for (const Case& c : {Case{"food", false, false}, Case{"lumber", true, false}, Case{"planks", false, true},
+                          Case{"steel", false, false}, Case{"workers", false, true}}) {
         EXPECT_EQ(Bonuses::CanApplyTo(c.resource, "overtime"), c.revenue) << c.resource;
         EXPECT_EQ(Bonuses::CanApplyTo(c.resource, "lean recipe"), c.efficiency) << c.resource;
     }

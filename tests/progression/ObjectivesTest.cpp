@@ -21,7 +21,7 @@ struct Watch {
 } // namespace
 
 class ObjectiveTest : public ProgressionTest {
-  protected:
+protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         // Grass with two mountains, a dirt row and a stone row; ocean around.
@@ -40,14 +40,13 @@ TEST_F(ObjectiveTest, ConstructionDescriptionsNameTheBuildingsAndTheMapCapsTheTa
         int count;
         const char* text;
     };
-    for (const Case& c :
-         {Case{"city", 1, "Construct 1 City"}, Case{"city", 2, "Construct 2 Cities"},
-          Case{"quarry", 1, "Construct 1 Quarry"}, Case{"quarry", 3, "Construct 3 Quarries"},
-          Case{"ironworks", 1, "Construct 1 Ironworks"}, Case{"ironworks", 2, "Construct 2 Ironworks"},
-          Case{"gold", 1, "Construct 1 Gold Refinery"}, Case{"gold", 2, "Construct 2 Gold Refineries"},
-          Case{"cement", 1, "Construct 1 Cement Factory"}, Case{"cement", 4, "Construct 4 Cement Factories"},
-          Case{"sawmill", 1, "Construct 1 Sawmill"}, Case{"sawmill", 2, "Construct 2 Sawmills"},
-          Case{"gold", 9, "Construct 2 Gold Refineries"}}) {
+    for (const Case& c : {Case{"city", 1, "Construct 1 City"}, Case{"city", 2, "Construct 2 Cities"},
+                          Case{"quarry", 1, "Construct 1 Quarry"}, Case{"quarry", 3, "Construct 3 Quarries"},
+                          Case{"ironworks", 1, "Construct 1 Ironworks"}, Case{"ironworks", 2, "Construct 2 Ironworks"},
+                          Case{"gold", 1, "Construct 1 Gold Refinery"}, Case{"gold", 2, "Construct 2 Gold Refineries"},
+                          Case{"cement", 1, "Construct 1 Cement Factory"},
+                          Case{"cement", 4, "Construct 4 Cement Factories"}, Case{"sawmill", 1, "Construct 1 Sawmill"},
+                          Case{"sawmill", 2, "Construct 2 Sawmills"}, Case{"gold", 9, "Construct 2 Gold Refineries"}}) {
         Objective o(0, Make(Task::Construction, c.type, c.count));
         EXPECT_EQ(o.Description(), c.text);
     }
@@ -134,17 +133,14 @@ TEST_F(ObjectiveTest, ResearchExplorationAndChestTasks) {
     EXPECT_EQ(static_cast<float>(research.Progress()), 1.0f);
 
     for (int x = -1; x <= 1; ++x)
-        for (int y = 0; y <= 2; ++y)
-            Exploration::ForceExplore(GridPos(x, y));
+        for (int y = 0; y <= 2; ++y) Exploration::ForceExplore(GridPos(x, y));
     Objective explore(1, Make(Task::Exploration, "", 10));
     EXPECT_EQ(explore.Description(), "Explore 10 Tiles");
     EXPECT_EQ(explore.StatusMessage(), "0/10");
-    for (int x = 2; x <= 5; ++x)
-        Exploration::ForceExplore(GridPos(x, 0));
+    for (int x = 2; x <= 5; ++x) Exploration::ForceExplore(GridPos(x, 0));
     EXPECT_EQ(explore.StatusMessage(), "4/10");
     EXPECT_FLOAT_EQ(explore.Progress(), 0.4f);
-    for (int x = -5; x <= 0; ++x)
-        Exploration::ForceExplore(GridPos(x, 3));
+    for (int x = -5; x <= 0; ++x) Exploration::ForceExplore(GridPos(x, 3));
     EXPECT_EQ(Exploration::ExploredCount(), 19u);
     EXPECT_TRUE(explore.IsComplete());
     EXPECT_EQ(explore.StatusMessage(), "Complete!");
@@ -256,8 +252,7 @@ TEST_F(ObjectiveTest, GameObjectivesUseEveryTaskTypeAndEndAtTheLaunchPad) {
     const auto& models = Objectives::Models();
     ASSERT_GE(models.size(), 20u);
     std::set<Task> used;
-    for (const Model& m : models)
-        used.insert(m.TaskType());
+    for (const Model& m : models) used.insert(m.TaskType());
     EXPECT_EQ(used.size(), 7u);
     EXPECT_EQ(used.count(Task::None), 0u);
     EXPECT_EQ(models.front(), Model(Task::Construction, "farm", 1, 0.0f, ModelReward::Item, "chest1", 1));

@@ -66,7 +66,6 @@ TEST_F(ProgressionTest, ANewWorldPlaysToItsFirstCompletedObjective) {
     menu_ResearchControllerNEW::Research();
     EXPECT_TRUE(Objectives::Slot(0)->IsComplete());
     std::size_t explorable = 0;
-    for (const GridPos& p : Exploration::Fringe())
-        explorable += Exploration::IsExplorable(p) ? 1 : 0;
+    for (const GridPos& p : Exploration::Fringe()) explorable += Exploration::IsExplorable(p) ? 1 : 0;
     EXPECT_GT(explorable, 0u);
 }

@@ -39,7 +39,7 @@
 #include "ui/menu_ResearchControllerNEW.h"
 
 class ProgressionTest : public ::testing::Test {
-  protected:
+protected:
     static void LoadGameTables() {
         ResourcesData::LoadFromFile(DesignerData::File("resources.json"));
         BuildingsData::LoadFromFile(DesignerData::File("buildings.json"));
@@ -94,8 +94,7 @@ class ProgressionTest : public ::testing::Test {
         PutTiles(-2, -2, 2, 2, "grass");
         PutTiles(Map::MinCoordinate, Map::MinCoordinate, Map::MaxCoordinate, Map::MaxCoordinate, "ocean");
         for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y)
-                Exploration::ForceExplore(GridPos{x, y, 0});
+            for (int y = -1; y <= 1; ++y) Exploration::ForceExplore(GridPos{x, y, 0});
     }
     static void SetPoints(double points) {
         Exploration::AddExplorePoints(-1000000, false);

@@ -48,8 +48,8 @@ TEST_F(ProgressionTest, ResearchStatesFollowThePrerequisites) {
     EXPECT_FALSE(Researches::IsComplete(std::vector<std::string>{"boats", "scouting"}));
 
     std::vector<std::pair<std::string, bool>> events;
-    Researches::ResearchEvent.Add(
-        this, [&](const ResearchEventArgs& a) { events.emplace_back(a.Research, a.Completed); });
+    Researches::ResearchEvent.Add(this,
+                                  [&](const ResearchEventArgs& a) { events.emplace_back(a.Research, a.Completed); });
     Researches::SetResearchState("alchemy", true); // unknown: stored anyway, with an error line
     EXPECT_TRUE(Researches::IsComplete("alchemy"));
     Researches::SetResearchState("boats", false);
@@ -153,18 +153,15 @@ TEST_F(ProgressionTest, BuyingAResearchPaysItsCostOrChangesNothing) {
 }
 
 TEST_F(ProgressionTest, GameTreeHasTheTypesTheGameAndTheBuildingsNeedWithRisingCosts) {
-    for (const char* type :
-         {"scouting", "sailing", "points1", "points2", "sharp eye", "sharp eye 2", "upgrades"})
+    for (const char* type : {"scouting", "sailing", "points1", "points2", "sharp eye", "sharp eye 2", "upgrades"})
         EXPECT_NE(ResearchesData::GetData(type), nullptr) << type;
     for (const Building::Data& b : BuildingsData::BuildingTypes())
-        for (const std::string& p : b.prerequisites)
-            EXPECT_NE(ResearchesData::GetData(p), nullptr) << b.Type;
+        for (const std::string& p : b.prerequisites) EXPECT_NE(ResearchesData::GetData(p), nullptr) << b.Type;
     // Along the line of researches that open buildings, a research never costs less (in value) than the
     // most expensive of its prerequisites. Side researches (effects only) are priced to be bought in passing.
     auto worth = [](const Research& r) {
         double total = 0;
-        for (const Stock& c : r.Cost())
-            total += c.amount * ResourcesData::GetDataOriginal(c.resource)->Value;
+        for (const Stock& c : r.Cost()) total += c.amount * ResourcesData::GetDataOriginal(c.resource)->Value;
         return total;
     };
     std::set<std::string> opensBuildings;
@@ -176,8 +173,7 @@ TEST_F(ProgressionTest, GameTreeHasTheTypesTheGameAndTheBuildingsNeedWithRisingC
             EXPECT_GE(worth(r), worth(*ResearchesData::GetData(p))) << r.Type() << " after " << p;
     }
     for (const EfficiencyResearch& e : EfficiencyResearchesData::EfficiencyModifiers())
-        for (const ResourceModifier& m : e.modifiers)
-            EXPECT_EQ(m.remainingTime, 0.0f) << e.research;
+        for (const ResourceModifier& m : e.modifiers) EXPECT_EQ(m.remainingTime, 0.0f) << e.research;
 }
 
 TEST_F(ProgressionTest, EveryGameResearchIsPaidWithProductsItsPrerequisitesUnlock) {
@@ -189,17 +185,14 @@ TEST_F(ProgressionTest, EveryGameResearchIsPaidWithProductsItsPrerequisitesUnloc
             const std::string next = open.back();
             open.pop_back();
             if (!known.insert(next).second) continue;
-            for (const std::string& p : ResearchesData::GetData(next)->Prerequisites())
-                open.push_back(p);
+            for (const std::string& p : ResearchesData::GetData(next)->Prerequisites()) open.push_back(p);
         }
         for (const Stock& cost : r.Cost()) {
             bool producible = false;
             for (const Building::Data& b : BuildingsData::BuildingTypes()) {
-                if (b.ResourceProcesses.empty() || b.ResourceProcesses.front().resource != cost.resource)
-                    continue;
+                if (b.ResourceProcesses.empty() || b.ResourceProcesses.front().resource != cost.resource) continue;
                 bool unlocked = true;
-                for (const std::string& p : b.prerequisites)
-                    unlocked = unlocked && known.count(p) != 0;
+                for (const std::string& p : b.prerequisites) unlocked = unlocked && known.count(p) != 0;
                 producible = producible || unlocked;
             }
             EXPECT_TRUE(producible) << r.Type() << " costs " << cost.resource;

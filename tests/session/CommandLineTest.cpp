@@ -81,7 +81,9 @@ TEST_F(CommandLineTest, ScreenshotWritesAPngOfTheAskedSize) {
     const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     EXPECT_TRUE(std::equal(signature, signature + 8, head.begin()));
     // IHDR: width and height, big-endian, right after the chunk's length and type.
-    const auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    const auto be32 = [&](int at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
     EXPECT_EQ(be32(16), 270);
     EXPECT_EQ(be32(20), 480);
 }

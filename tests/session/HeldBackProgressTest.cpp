@@ -15,7 +15,7 @@ using engine::TimeSpan;
 
 namespace {
 class HeldBackProgressTest : public SessionFixture {
-  protected:
+protected:
     HeldBackProgressTest() { wholeGame = true; }
     void TearDown() override {
         SessionFixture::TearDown();

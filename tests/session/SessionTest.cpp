@@ -44,7 +44,8 @@ TEST_F(SessionFixture, FirstStartMakesANewWorldAndEntersPlay) {
 
     // A developer log file of this run, in the persistent folder.
     bool devlog = false;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) devlog = devlog || entry.path().extension() == ".devlog";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        devlog = devlog || entry.path().extension() == ".devlog";
     EXPECT_TRUE(devlog);
 }
 
@@ -89,7 +90,8 @@ TEST_F(SessionFixture, WelcomeBackNeedsSixMinutesACompleteTutorialAndASuccessful
         int welcomes;
     };
     for (const Case c : {Case{5.9, 0}, Case{6.0, 1}, Case{30.0, 1}}) {
-        Restart(TimeSpan::FromMinutes(c.minutes) - TimeSpan::FromTicks(TimeSpan::TicksPerSecond / 60 * (ServiceFrames + 1)));
+        Restart(TimeSpan::FromMinutes(c.minutes) -
+                TimeSpan::FromTicks(TimeSpan::TicksPerSecond / 60 * (ServiceFrames + 1)));
         ReturningPlayerMessage::ClearAll();
         TutorialHandler::ClearAll();
         RunIntoGame();

@@ -134,9 +134,11 @@ TEST(IslandGenerator, LandEdgeOutlineAndMasses) {
 TEST(IslandGenerator, CellsInRange) {
     IslandGenerator g = FromPicture({"...", "...", "..."});
     EXPECT_EQ(Pairs(g.GetCellsInRange(0, 0, 1.0)), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}}));
-    EXPECT_EQ(Pairs(g.GetCellsInRange(Cell{1, 1}, 1.5)),
-              (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}));
-    EXPECT_EQ(Pairs(g.GetCellsInRange(-5, 1, -5, 1)), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(
+        Pairs(g.GetCellsInRange(Cell{1, 1}, 1.5)),
+        (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(Pairs(g.GetCellsInRange(-5, 1, -5, 1)),
+              (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
     EXPECT_TRUE(g.GetCellsInRange(5, 9, 0, 2).empty());
     EXPECT_EQ(Pairs(g.GetCellsInRange(2, 2, 0.0)), (std::vector<std::pair<int, int>>{{2, 2}}));
 }

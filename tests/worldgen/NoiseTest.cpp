@@ -92,8 +92,8 @@ TEST(PerlinNoise, ValuesAtPointsLatticeAndNegativeCoordinates) {
         return (g.x * -0.5 + g.y * (0.25 - j)) + g.z * (0.5 - k);
     };
     const double sv = Interpolate::SmoothStep(0.25), sw = Interpolate::SmoothStep(0.5);
-    const double expected = Interpolate::Linear(Interpolate::Linear(n(0, 0), n(1, 0), sv),
-                                                Interpolate::Linear(n(0, 1), n(1, 1), sv), sw);
+    const double expected =
+        Interpolate::Linear(Interpolate::Linear(n(0, 0), n(1, 0), sv), Interpolate::Linear(n(0, 1), n(1, 1), sv), sw);
     EXPECT_EQ(v, expected);
 
     EXPECT_EQ(seeded.NoiseOctaves(0.3, 0.7, 0.2, 1, 2.0, 0.3), seeded.Noise(0.3, 0.7, 0.2));

@@ -40,7 +40,7 @@ TEST(TerrainGradient, RangeAndLayerNames) {
     three.AddLayer("land", 1.0);
     three.AddLayer("deep", -1.0);
     three.AddLayer("shallow", -0.5);
-    const std::pair<double, const char*> cases[] = {{-0.7, "deep"},    {-0.5, "deep"}, {-0.4, "shallow"},
+    const std::pair<double, const char*> cases[] = {{-0.7, "deep"},   {-0.5, "deep"}, {-0.4, "shallow"},
                                                     {0.0, "shallow"}, {0.3, "land"},  {1.0, "land"},
                                                     {-1.0, "deep"},   {1.01, ""},     {-1.01, ""}};
     for (const auto& [value, name] : cases) EXPECT_EQ(three.ValueToLayerName(value), name) << value;

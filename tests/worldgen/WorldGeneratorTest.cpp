@@ -122,7 +122,9 @@ TEST(WorldGenerator, ShapesIslandsWithAnExactLandCount) {
         const auto capped = gen.GenerateIslandFromCell(3, 4, GameGradient(), 5.5, desired);
         for (const Cell& c : n2.Cells()) ASSERT_EQ(capped.GetNormalizedCellValue(c), n2.GetNormalizedCellValue(c));
     }
-    for (int desired : {0, 1, 17}) EXPECT_EQ(LandCount(gen.GenerateIslandFromCell(3, 4, GameGradient(), 5.5, desired)), static_cast<std::size_t>(desired));
+    for (int desired : {0, 1, 17})
+        EXPECT_EQ(LandCount(gen.GenerateIslandFromCell(3, 4, GameGradient(), 5.5, desired)),
+                  static_cast<std::size_t>(desired));
 
     // The double radius, not R, divides: 5.9 gives the same 11 x 11 grid with other values.
     auto wider = gen.GenerateIslandFromCell(-5, -5, GameGradient(), 5.9, 45);
@@ -155,10 +157,15 @@ TEST(WorldGenerator, ValidationTextsAndOrder) {
     const WorldGenerator gen(1u);
     const auto g = GameGradient();
     EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 0.9); }), "Error, maxRadius cannot be less than 1.");
-    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 0.9, -1, 0.0); }), "Error, maxRadius cannot be less than 1.");
-    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 2.0, -1, 0.0); }), "Error, desiredTileCount cannot be negative");
-    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 2.0, -3); }), "Error, desiredTileCount cannot be negative");
-    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 2.0, 4, 0.0); }), "Error, shorelineSlopeFactor must be greater than 0.");
-    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 2.0, -0.5); }), "Error, shorelineSlopeFactor must be greater than 0.");
+    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 0.9, -1, 0.0); }),
+              "Error, maxRadius cannot be less than 1.");
+    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 2.0, -1, 0.0); }),
+              "Error, desiredTileCount cannot be negative");
+    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 2.0, -3); }),
+              "Error, desiredTileCount cannot be negative");
+    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 2.0, 4, 0.0); }),
+              "Error, shorelineSlopeFactor must be greater than 0.");
+    EXPECT_EQ(ErrorOf([&] { gen.GenerateIslandFromCell(0, 0, g, 2.0, -0.5); }),
+              "Error, shorelineSlopeFactor must be greater than 0.");
     EXPECT_THROW(gen.GenerateIslandFromCell(Cell{0, 0}, g, 0.5), std::invalid_argument);
 }

@@ -94,7 +94,8 @@ TEST_F(WorldTest, EveryWorldKeepsTheStartAreaRules) {
                 for (int dx = -1; dx <= 1; ++dx)
                     for (int dy = -1; dy <= 1; ++dy)
                         if (const MapTile* next = Map::GetMapTile(GridPos{p.x + dx, p.y + dy, 0})) {
-                            EXPECT_EQ(next->Type(), "ocean") << "an ocean deposit touches land at " << p.x << "," << p.y;
+                            EXPECT_EQ(next->Type(), "ocean")
+                                << "an ocean deposit touches land at " << p.x << "," << p.y;
                         }
             }
             if (feature == "forest") {
@@ -185,7 +186,8 @@ TEST_F(WorldTest, OuterRingsMoveOutwardUntilClear) {
             const double d = gen.GetRandomDoubleFromCell(3, 3, 3.0, 6.0, static_cast<std::uint32_t>(k)) + 5.5;
             const double theta = a0 + (k * World::TwoPi) / 7;
             EXPECT_EQ(islands[static_cast<std::size_t>(1 + k)]->Position(),
-                      (GridPos{Nymra::RoundAwayFromZero(std::cos(theta) * d), Nymra::RoundAwayFromZero(std::sin(theta) * d), 0}));
+                      (GridPos{Nymra::RoundAwayFromZero(std::cos(theta) * d),
+                               Nymra::RoundAwayFromZero(std::sin(theta) * d), 0}));
         }
     }
     EXPECT_TRUE(sawMove) << "no island needed more than one step outward";

@@ -11,49 +11,50 @@ using engine::UiBlueprint;
 namespace Style = ContextMenuStyle;
 
 UiBlueprint ContextFaceView::Spec(const std::string& name, float panelHeight, ContextMenuState& face,
-                             std::function<void()> onClose, std::vector<UiBlueprint> body) {
+                                  std::function<void()> onClose, std::vector<UiBlueprint> body) {
     height = panelHeight;
-    UiBlueprint header =
-        UiBlueprint::Group("Header")
-            .Anchors({0, 1}, {1, 1}, {0, -Style::HeaderHeight}, {0, 0})
-            .Children({
-                UiBlueprint::Text("Title", "")
-                    .Anchors({0, 0}, {1, 1}, {40, 0}, {-420, 0})
-                    .FontSize(54)
-                    .Bold()
-                    .TextColor(Style::TitleColor)
-                    .Align(engine::TextAlign::Left)
-                    .Wrap(false)
-                    .BestFit(36, 54)
-                    .Bind(title),
-                UiBlueprint::Button("HarvestButton")
-                    .Box({1, 0.5f}, {250, 112}, {-280, -4})
-                    .With<engine::UiImage>(UiIcons::ButtonLook("button/white"))
-                    .OnClick([&face] { face.BtnHarvest(); })
-                    .Bind(harvestButton)
-                    .Children(
-                        {UiBlueprint::Image("Picture").Box({0, 0.5f}, {76, 76}, {52, 0}).PreserveAspect().Bind(harvestImage),
-                         UiBlueprint::Text("Label", "Harvest")
-                             .Anchors({0, 0}, {1, 1}, {90, 0}, {-10, 0})
-                             .Bind(harvestLabel)
-                             .FontSize(38)
-                             .Bold()
-                             .TextColor(Style::TitleColor)
-                             .Wrap(false)}),
-                UiBlueprint::Button("CloseButton")
-                    .Box({1, 0.5f}, {112, 112}, {-80, -4})
-                    .With<engine::UiImage>(UiIcons::Look("close"))
-                    .PreserveAspect()
-                    .OnClick(std::move(onClose))
-                    .Bind(closeButton),
-            });
+    UiBlueprint header = UiBlueprint::Group("Header")
+                             .Anchors({0, 1}, {1, 1}, {0, -Style::HeaderHeight}, {0, 0})
+                             .Children({
+                                 UiBlueprint::Text("Title", "")
+                                     .Anchors({0, 0}, {1, 1}, {40, 0}, {-420, 0})
+                                     .FontSize(54)
+                                     .Bold()
+                                     .TextColor(Style::TitleColor)
+                                     .Align(engine::TextAlign::Left)
+                                     .Wrap(false)
+                                     .BestFit(36, 54)
+                                     .Bind(title),
+                                 UiBlueprint::Button("HarvestButton")
+                                     .Box({1, 0.5f}, {250, 112}, {-280, -4})
+                                     .With<engine::UiImage>(UiIcons::ButtonLook("button/white"))
+                                     .OnClick([&face] { face.BtnHarvest(); })
+                                     .Bind(harvestButton)
+                                     .Children({UiBlueprint::Image("Picture")
+                                                    .Box({0, 0.5f}, {76, 76}, {52, 0})
+                                                    .PreserveAspect()
+                                                    .Bind(harvestImage),
+                                                UiBlueprint::Text("Label", "Harvest")
+                                                    .Anchors({0, 0}, {1, 1}, {90, 0}, {-10, 0})
+                                                    .Bind(harvestLabel)
+                                                    .FontSize(38)
+                                                    .Bold()
+                                                    .TextColor(Style::TitleColor)
+                                                    .Wrap(false)}),
+                                 UiBlueprint::Button("CloseButton")
+                                     .Box({1, 0.5f}, {112, 112}, {-80, -4})
+                                     .With<engine::UiImage>(UiIcons::Look("close"))
+                                     .PreserveAspect()
+                                     .OnClick(std::move(onClose))
+                                     .Bind(closeButton),
+                             });
     UiBlueprint panel = UiBlueprint::Image(name)
-                       .Anchors({0, 0}, {1, 0}, {12, -height - 40}, {-12, -40})
-                       .With<engine::UiImage>(UiIcons::Look("panel"))
-                       .Raycast()
-                       .Bind(root)
-                       .Active(false)
-                       .Child(std::move(header));
+                            .Anchors({0, 0}, {1, 0}, {12, -height - 40}, {-12, -40})
+                            .With<engine::UiImage>(UiIcons::Look("panel"))
+                            .Raycast()
+                            .Bind(root)
+                            .Active(false)
+                            .Child(std::move(header));
     UiBlueprint content = UiBlueprint::Group("Body").Anchors({0, 0}, {1, 1}, {24, 24}, {-24, -Style::HeaderHeight});
     content.Children(std::move(body));
     panel.Child(std::move(content));

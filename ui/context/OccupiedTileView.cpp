@@ -25,7 +25,7 @@ constexpr int ComponentSlots = 4;
 constexpr float ArtScale = (PreviewSize - 40.0f) / 384.0f;
 
 UiBlueprint Label(const std::string& name, const std::string& text, Vec2 min, Vec2 max, Vec2 offsetMin, Vec2 offsetMax,
-             float size) {
+                  float size) {
     return UiBlueprint::Text(name, text)
         .Anchors(min, max, offsetMin, offsetMax)
         .FontSize(size)
@@ -35,7 +35,7 @@ UiBlueprint Label(const std::string& name, const std::string& text, Vec2 min, Ve
 }
 
 UiBlueprint ActionButton(const std::string& name, const std::string& label, const std::string& look,
-                    std::function<void()> onClick, engine::UiButton*& bind) {
+                         std::function<void()> onClick, engine::UiButton*& bind) {
     return UiBlueprint::Button(name, label)
         .Box({1, 0}, {300, 112}, {-158, 64})
         .With<engine::UiImage>(UiIcons::ButtonLook(look))
@@ -88,32 +88,32 @@ void OccupiedTileView::ShowRate(IconText& view, const panel_ResourceRateControll
 UiBlueprint OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onClose) {
     const float artWidth = 256.0f * ArtScale;
     UiBlueprint preview = UiBlueprint::Image("Preview")
-                         .Anchors({0, 1}, {0, 1}, {0, -PreviewSize}, {PreviewSize, 0})
-                         .With<engine::UiImage>(UiIcons::Look("panel/indented"))
-                         .Color({214, 232, 240, 255})
-                         .Clip()
-                         .Children({
-                             UiBlueprint::Image("Tile")
-                                 .Box({0.5f, 0}, {artWidth, 128.0f * ArtScale}, {0, 20 + 64.0f * ArtScale})
-                                 .Bind(tileImage),
-                             UiBlueprint::Image("Building")
-                                 .Box({0.5f, 0}, {artWidth, 384.0f * ArtScale}, {0, 20 + 192.0f * ArtScale})
-                                 .Bind(buildingImage),
-                         });
+                              .Anchors({0, 1}, {0, 1}, {0, -PreviewSize}, {PreviewSize, 0})
+                              .With<engine::UiImage>(UiIcons::Look("panel/indented"))
+                              .Color({214, 232, 240, 255})
+                              .Clip()
+                              .Children({
+                                  UiBlueprint::Image("Tile")
+                                      .Box({0.5f, 0}, {artWidth, 128.0f * ArtScale}, {0, 20 + 64.0f * ArtScale})
+                                      .Bind(tileImage),
+                                  UiBlueprint::Image("Building")
+                                      .Box({0.5f, 0}, {artWidth, 384.0f * ArtScale}, {0, 20 + 192.0f * ArtScale})
+                                      .Bind(buildingImage),
+                              });
     UiBlueprint efficiencyBlock = UiBlueprint::Group("Efficiency")
-                                 .Anchors({0, 0}, {0, 1}, {0, 0}, {PreviewSize, -PreviewSize - 10})
-                                 .Children({
-                                     UiBlueprint::Text("Label", "Efficiency")
-                                         .Anchors({0, 0.5f}, {1, 1})
-                                         .FontSize(34)
-                                         .TextColor(Style::MutedColor),
-                                     UiBlueprint::Text("Value", "")
-                                         .Anchors({0, 0}, {1, 0.6f})
-                                         .FontSize(76)
-                                         .Bold()
-                                         .TextColor(Style::TitleColor)
-                                         .Bind(efficiency),
-                                 });
+                                      .Anchors({0, 0}, {0, 1}, {0, 0}, {PreviewSize, -PreviewSize - 10})
+                                      .Children({
+                                          UiBlueprint::Text("Label", "Efficiency")
+                                              .Anchors({0, 0.5f}, {1, 1})
+                                              .FontSize(34)
+                                              .TextColor(Style::MutedColor),
+                                          UiBlueprint::Text("Value", "")
+                                              .Anchors({0, 0}, {1, 0.6f})
+                                              .FontSize(76)
+                                              .Bold()
+                                              .TextColor(Style::TitleColor)
+                                              .Bind(efficiency),
+                                      });
 
     const char* tabNames[3] = {"UpgradeTab", "DetailsTab", "RefundTab"};
     const char* tabLabels[3] = {"Upgrade", "Details", "Remove"};
@@ -132,34 +132,35 @@ UiBlueprint OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()
                          .Bind(tabButtons[static_cast<std::size_t>(i)]));
     }
 
-    UiBlueprint upgradePage = UiBlueprint::Group("UpgradePage")
-                             .Fill()
-                             .Bind(tabPages[0])
-                             .Children({
-                                 Label("Adds", "Next level adds", {0, 1}, {1, 1}, {0, -60}, {0, 0}, 34),
-                                 IconTextSpec("Rate", upgradeRate, 44).Anchors({0, 1}, {1, 1}, {0, -124}, {0, -64}),
-                                 Label("CostLabel", "Costs", {0, 1}, {1, 1}, {0, -180}, {0, -130}, 34).Bind(costLabel),
-                                 GridSpec("Costs", upgradeCosts, 184),
-                                 UiBlueprint::Text("NeedResearch", "Research Upgrades to improve buildings.")
-                                     .Anchors({0, 0}, {1, 1}, {0, 180}, {-20, -140})
-                                     .FontSize(38)
-                                     .TextColor(Style::MutedColor)
-                                     .Bind(needMoreResearch),
-                                 UiBlueprint::Text("NoUpgrade", "This building cannot be upgraded.")
-                                     .Anchors({0, 0}, {1, 1}, {0, 180}, {-20, -140})
-                                     .FontSize(38)
-                                     .TextColor(Style::MutedColor)
-                                     .Bind(noUpgradeAvailable),
-                                 ActionButton(
-                                     "UpgradeButton", "Upgrade", "button/green",
-                                     [&face] { face.upgradeController.BtnUpgrade(); }, upgradeButton),
-                                 UiBlueprint::Text("Caption", "")
-                                     .Anchors({0, 0}, {1, 0}, {0, 8}, {-340, 120})
-                                     .FontSize(32)
-                                     .TextColor(Style::MutedColor)
-                                     .Align(engine::TextAlign::Left)
-                                     .Bind(upgradeCaption),
-                             });
+    UiBlueprint upgradePage =
+        UiBlueprint::Group("UpgradePage")
+            .Fill()
+            .Bind(tabPages[0])
+            .Children({
+                Label("Adds", "Next level adds", {0, 1}, {1, 1}, {0, -60}, {0, 0}, 34),
+                IconTextSpec("Rate", upgradeRate, 44).Anchors({0, 1}, {1, 1}, {0, -124}, {0, -64}),
+                Label("CostLabel", "Costs", {0, 1}, {1, 1}, {0, -180}, {0, -130}, 34).Bind(costLabel),
+                GridSpec("Costs", upgradeCosts, 184),
+                UiBlueprint::Text("NeedResearch", "Research Upgrades to improve buildings.")
+                    .Anchors({0, 0}, {1, 1}, {0, 180}, {-20, -140})
+                    .FontSize(38)
+                    .TextColor(Style::MutedColor)
+                    .Bind(needMoreResearch),
+                UiBlueprint::Text("NoUpgrade", "This building cannot be upgraded.")
+                    .Anchors({0, 0}, {1, 1}, {0, 180}, {-20, -140})
+                    .FontSize(38)
+                    .TextColor(Style::MutedColor)
+                    .Bind(noUpgradeAvailable),
+                ActionButton(
+                    "UpgradeButton", "Upgrade", "button/green", [&face] { face.upgradeController.BtnUpgrade(); },
+                    upgradeButton),
+                UiBlueprint::Text("Caption", "")
+                    .Anchors({0, 0}, {1, 0}, {0, 8}, {-340, 120})
+                    .FontSize(32)
+                    .TextColor(Style::MutedColor)
+                    .Align(engine::TextAlign::Left)
+                    .Bind(upgradeCaption),
+            });
 
     UiBlueprint componentRow =
         UiBlueprint::Group("Components").Anchors({0, 0}, {1, 0}, {0, 150}, {0, 230}).Bind(componentRowGroup);
@@ -216,13 +217,13 @@ UiBlueprint OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()
             });
 
     UiBlueprint right = UiBlueprint::Group("Tabbed")
-                       .Anchors({0, 0}, {1, 1}, {PreviewSize + ColumnGap, 0}, {0, 0})
-                       .Children({
-                           std::move(tabBar),
-                           UiBlueprint::Group("Pages")
-                               .Anchors({0, 0}, {1, 1}, {10, 0}, {0, -TabHeight - 20})
-                               .Children({std::move(upgradePage), std::move(detailsPage), std::move(refundPage)}),
-                       });
+                            .Anchors({0, 0}, {1, 1}, {PreviewSize + ColumnGap, 0}, {0, 0})
+                            .Children({
+                                std::move(tabBar),
+                                UiBlueprint::Group("Pages")
+                                    .Anchors({0, 0}, {1, 1}, {10, 0}, {0, -TabHeight - 20})
+                                    .Children({std::move(upgradePage), std::move(detailsPage), std::move(refundPage)}),
+                            });
     return frame.Spec("Occupied", Height, face, std::move(onClose),
                       {std::move(preview), std::move(efficiencyBlock), std::move(right)});
 }

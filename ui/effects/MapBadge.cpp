@@ -5,9 +5,9 @@
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiText.h"
 #include "ui/effects/EffectArt.h"
 

@@ -39,8 +39,10 @@ ResourceHarvestAnimator& ResourceHarvestAnimationController::Take() {
     UiBlueprint::Group("HarvestPopup")
         .Box({0, 0}, {220, 120})
         .Bind(rect)
-        .Child(
-            UiBlueprint::Image("Sparkle").Box({0.0f, 0.5f}, {120, 120}, {60, 0}).Texture(EffectArt::Sparkle()).Bind(sparkle))
+        .Child(UiBlueprint::Image("Sparkle")
+                   .Box({0.0f, 0.5f}, {120, 120}, {60, 0})
+                   .Texture(EffectArt::Sparkle())
+                   .Bind(sparkle))
         .Child(UiBlueprint::Image("Icon").Box({0.0f, 0.5f}, {72, 72}, {60, 0}).PreserveAspect().Bind(icon))
         .Child(UiBlueprint::Text("Amount", "+0")
                    .Box({0.0f, 0.5f}, {150, 80}, {180, 0})

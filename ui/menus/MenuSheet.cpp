@@ -9,7 +9,7 @@ namespace MenuSheet {
 using engine::UiBlueprint;
 
 UiBlueprint Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
-             std::vector<UiBlueprint> content) {
+                  std::vector<UiBlueprint> content) {
     return Art(UiBlueprint::Image(name), "panel")
         .Anchors({0, 0}, {1, 0}, {Margin, TabBarHeight}, {-Margin, TabBarHeight + height})
         .Raycast()
@@ -22,7 +22,8 @@ UiBlueprint Sheet(const std::string& name, const std::string& title, float heigh
         .Child(Art(UiBlueprint::Button("CloseButton"), "close")
                    .Anchors({1, 1}, {1, 1}, {-150, -150}, {-30, -30})
                    .OnClick(std::move(close)))
-        .Child(UiBlueprint::Group("Content").Anchors({0, 0}, {1, 1}, {32, 32}, {-32, -150}).Children(std::move(content)));
+        .Child(
+            UiBlueprint::Group("Content").Anchors({0, 0}, {1, 1}, {32, 32}, {-32, -150}).Children(std::move(content)));
 }
 
 UiBlueprint Art(UiBlueprint spec, const std::string& art) {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiBlueprint.h"
+#include "engine/ui/UiSlider.h"
 
 namespace MenuSheet {
 
@@ -20,7 +20,7 @@ inline const engine::Color SoftInk{92, 98, 110, 255};
 // The sheet of `height` units from the tab bar up, named `name`, with `title` and a close button that runs
 // `close`; `content` goes into its "Content" group (inset below the title).
 engine::UiBlueprint Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
-                     std::vector<engine::UiBlueprint> content);
+                          std::vector<engine::UiBlueprint> content);
 // The spec drawn with the interface art of that name (9-slice where the art has borders), white-tinted.
 engine::UiBlueprint Art(engine::UiBlueprint spec, const std::string& art);
 // A lighter rounded card (rows, entries).

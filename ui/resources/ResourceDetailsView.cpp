@@ -59,8 +59,8 @@ UiBlueprint ResourceDetailsView::RowSpec(const std::string& name, Row& row, floa
         });
 }
 
-UiBlueprint ResourceDetailsView::CountersSpec(const std::string& name, const std::string& title, std::vector<Counter>& slots,
-                                         engine::UiText*& none, float top) {
+UiBlueprint ResourceDetailsView::CountersSpec(const std::string& name, const std::string& title,
+                                              std::vector<Counter>& slots, engine::UiText*& none, float top) {
     slots.resize(CounterSlots);
     UiBlueprint group = UiBlueprint::Group(name).Anchors({0, 1}, {1, 1}, {0, -top - 130}, {0, -top});
     group.Child(Heading("Heading", title, 0));
@@ -73,21 +73,22 @@ UiBlueprint ResourceDetailsView::CountersSpec(const std::string& name, const std
     for (int i = 0; i < CounterSlots; ++i) {
         const float left = CounterWidth * static_cast<float>(i);
         Counter& slot = slots[static_cast<std::size_t>(i)];
-        group.Child(UiBlueprint::Group("Counter" + std::to_string(i))
-                        .Anchors({0, 0}, {0, 0}, {left, 0}, {left + CounterWidth, 70})
-                        .Bind(slot.group)
-                        .Children({
-                            UiBlueprint::Image("Icon").Box({0, 0.5f}, {52, 52}, {28, 0}).PreserveAspect().Bind(slot.icon),
-                            UiBlueprint::Text("Count", "")
-                                .Anchors({0, 0}, {1, 1}, {58, 0}, {-4, 0})
-                                .FontSize(34)
-                                .Bold()
-                                .TextColor(ShellLook::Ink)
-                                .Align(engine::TextAlign::Left)
-                                .Wrap(false)
-                                .BestFit(24, 34)
-                                .Bind(slot.text),
-                        }));
+        group.Child(
+            UiBlueprint::Group("Counter" + std::to_string(i))
+                .Anchors({0, 0}, {0, 0}, {left, 0}, {left + CounterWidth, 70})
+                .Bind(slot.group)
+                .Children({
+                    UiBlueprint::Image("Icon").Box({0, 0.5f}, {52, 52}, {28, 0}).PreserveAspect().Bind(slot.icon),
+                    UiBlueprint::Text("Count", "")
+                        .Anchors({0, 0}, {1, 1}, {58, 0}, {-4, 0})
+                        .FontSize(34)
+                        .Bold()
+                        .TextColor(ShellLook::Ink)
+                        .Align(engine::TextAlign::Left)
+                        .Wrap(false)
+                        .BestFit(24, 34)
+                        .Bind(slot.text),
+                }));
     }
     return group;
 }
@@ -119,7 +120,8 @@ bool ResourceDetailsView::Build() {
     expensesEnd = top;
     UiBlueprint rest = UiBlueprint::Group("Below").Anchors({0, 0}, {1, 1}, {0, 0}, {0, -top}).Bind(lower);
     top = 0.0f;
-    rest.Child(UiBlueprint::Image("Rule").Anchors({0, 1}, {1, 1}, {0, -top - 4}, {0, -top}).Color(ShellLook::PaperShade));
+    rest.Child(
+        UiBlueprint::Image("Rule").Anchors({0, 1}, {1, 1}, {0, -top - 4}, {0, -top}).Color(ShellLook::PaperShade));
     top += 8.0f;
     rest.Child(RowSpec("Gross", gross, top));
     top += RowHeight + 16.0f;

@@ -54,8 +54,8 @@ private:
     };
     bool Build();
     static engine::UiBlueprint RowSpec(const std::string& name, Row& row, float top);
-    static engine::UiBlueprint CountersSpec(const std::string& name, const std::string& title, std::vector<Counter>& slots,
-                                       engine::UiText*& none, float top);
+    static engine::UiBlueprint CountersSpec(const std::string& name, const std::string& title,
+                                            std::vector<Counter>& slots, engine::UiText*& none, float top);
     static void ShowCounters(std::vector<Counter>& slots, engine::UiText* none,
                              const std::vector<panel_ResourceCounterDisplay>& counters, bool noneShown);
     void Sync();

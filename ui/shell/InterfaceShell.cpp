@@ -94,11 +94,13 @@ void Build(engine::Scene& scene) {
             .Sorting(TabsOrder)
             .Add<FitSafeZone>()
             .Add<panel_MainTabs>()
-            .Child(UiBlueprint::Image("Bar")
-                       .Anchors({0, 0}, {1, 0}, {0, 0}, {0, TabBarHeight})
-                       .Color(ShellLook::Bar)
-                       .Raycast()
-                       .Child(UiBlueprint::Image("Edge").Anchors({0, 1}, {1, 1}, {0, -4}, {0, 0}).Color(ShellLook::BarEdge)))
+            .Child(
+                UiBlueprint::Image("Bar")
+                    .Anchors({0, 0}, {1, 0}, {0, 0}, {0, TabBarHeight})
+                    .Color(ShellLook::Bar)
+                    .Raycast()
+                    .Child(
+                        UiBlueprint::Image("Edge").Anchors({0, 1}, {1, 1}, {0, -4}, {0, 0}).Color(ShellLook::BarEdge)))
             .Child(TabButton<ObjectivesAlerts>(Objectives, 0.1f))
             .Child(TabButton<ExplorePointsAlerts>(Explore, 0.3f))
             .Child(TabButton<ResearchAlerts>(Research, 0.5f))

@@ -11,8 +11,8 @@
 #include "economy/Resource.h"
 #include "economy/ResourcesData.h"
 #include "engine/Scene.h"
-#include "engine/ui/UiButton.h"
 #include "engine/ui/UiBlueprint.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "progression/ItemData.h"
 #include "ui/BasicItemNotification.h"
@@ -21,7 +21,6 @@
 #include "ui/LoadingFailureNotification.h"
 #include "ui/NewBuildingNotification.h"
 #include "ui/Notifications.h"
-#include "ui/panel_AudioSettings.h"
 #include "ui/RatingNotification.h"
 #include "ui/ResourceDetailsNotification.h"
 #include "ui/SettingsNotification.h"
@@ -30,6 +29,7 @@
 #include "ui/UiIcons.h"
 #include "ui/WelcomeNotification.h"
 #include "ui/WinningNotification.h"
+#include "ui/panel_AudioSettings.h"
 #include "ui/shell/InterfaceArt.h"
 #include "ui/shell/InterfaceShell.h"
 #include "ui/shell/NotificationPanel.h"
@@ -39,9 +39,9 @@
 namespace InterfaceShell {
 
 namespace {
+using engine::UiBlueprint;
 using engine::UiButton;
 using engine::UiImage;
-using engine::UiBlueprint;
 using engine::UiText;
 
 // Builds a kind's blocker with its box under the root and attaches the kind's panel component.
@@ -201,12 +201,12 @@ void Bonus(engine::Scene& scene, engine::SceneObject& root) {
     auto w = std::make_shared<W>();
     w->buttons.resize(n.resourceButtons.size(), nullptr);
     UiBlueprint box = ShellLook::MessageBox({940, 600})
-                     .Bind(w->box)
-                     .Child(ShellLook::Title("Bonus", 940).Bind(w->title))
-                     .Child(UiBlueprint::Text("Message", "Choose the resource it boosts.")
-                                .Box({0.5f, 1.0f}, {820, 60}, {0, -180})
-                                .FontSize(38)
-                                .TextColor(ShellLook::Ink));
+                          .Bind(w->box)
+                          .Child(ShellLook::Title("Bonus", 940).Bind(w->title))
+                          .Child(UiBlueprint::Text("Message", "Choose the resource it boosts.")
+                                     .Box({0.5f, 1.0f}, {820, 60}, {0, -180})
+                                     .FontSize(38)
+                                     .TextColor(ShellLook::Ink));
     for (std::size_t i = 0; i < n.resourceButtons.size(); ++i) {
         const std::string resource = n.resourceButtons[i].resourceType;
         const Resource* data = ResourcesData::GetDataOriginal(resource);
@@ -309,20 +309,20 @@ void Welcome(engine::Scene& scene, engine::SceneObject& root) {
     WelcomeNotification& n = Notifications::Welcome();
     const float height = 520.0f + Rows * 70.0f;
     UiBlueprint box = ShellLook::MessageBox({900, height})
-                     .Bind(w->box)
-                     .Child(ShellLook::Title("Welcome back!", 900))
-                     .Child(UiBlueprint::Text("Time", "")
-                                .Box({0.5f, 1.0f}, {760, 60}, {0, -168})
-                                .FontSize(40)
-                                .Bold()
-                                .TextColor(ShellLook::SoftInk)
-                                .Bind(w->time))
-                     .Child(ShellLook::Rule("Rule", 212, 900))
-                     .Child(UiBlueprint::Text("Nothing", "Nothing changed while you were away.")
-                                .Box({0.5f, 1.0f}, {760, 70}, {0, -262})
-                                .FontSize(38)
-                                .TextColor(ShellLook::SoftInk)
-                                .Bind(w->none));
+                          .Bind(w->box)
+                          .Child(ShellLook::Title("Welcome back!", 900))
+                          .Child(UiBlueprint::Text("Time", "")
+                                     .Box({0.5f, 1.0f}, {760, 60}, {0, -168})
+                                     .FontSize(40)
+                                     .Bold()
+                                     .TextColor(ShellLook::SoftInk)
+                                     .Bind(w->time))
+                          .Child(ShellLook::Rule("Rule", 212, 900))
+                          .Child(UiBlueprint::Text("Nothing", "Nothing changed while you were away.")
+                                     .Box({0.5f, 1.0f}, {760, 70}, {0, -262})
+                                     .FontSize(38)
+                                     .TextColor(ShellLook::SoftInk)
+                                     .Bind(w->none));
     for (int i = 0; i < Rows; ++i) {
         const float y = -262.0f - i * 70.0f;
         box.Child(UiBlueprint::Text("Row" + std::to_string(i), "")
@@ -463,18 +463,20 @@ void Rating(engine::Scene& scene, engine::SceneObject& root) {
     };
     auto w = std::make_shared<W>();
     RatingNotification& n = Notifications::Rating();
-    UiBlueprint box = ShellLook::MessageBox({900, 760})
-                     .Child(ShellLook::Title("Enjoying Skerry?", 900))
-                     .Child(ShellLook::Message("Message", "Tell us how you like your island.", {780, 80}, 170, 40));
+    UiBlueprint box =
+        ShellLook::MessageBox({900, 760})
+            .Child(ShellLook::Title("Enjoying Skerry?", 900))
+            .Child(ShellLook::Message("Message", "Tell us how you like your island.", {780, 80}, 170, 40));
     for (int i = 0; i < RatingNotification::StarCount; ++i) {
         const int stars = i + 1;
-        box.Child(
-            UiBlueprint::Button("Star" + std::to_string(stars))
-                .Box({0.5f, 0.5f}, {150, 150}, {(i - 2) * 156.0f, 30})
-                .Color({0, 0, 0, 0})
-                .OnClick([&n, stars] { n.OnStarButtonTouch(stars); })
-                .Child(
-                    UiBlueprint::Text("Star", "\u2605").Fill().FontSize(130).Bind(w->stars[static_cast<std::size_t>(i)])));
+        box.Child(UiBlueprint::Button("Star" + std::to_string(stars))
+                      .Box({0.5f, 0.5f}, {150, 150}, {(i - 2) * 156.0f, 30})
+                      .Color({0, 0, 0, 0})
+                      .OnClick([&n, stars] { n.OnStarButtonTouch(stars); })
+                      .Child(UiBlueprint::Text("Star", "\u2605")
+                                 .Fill()
+                                 .FontSize(130)
+                                 .Bind(w->stars[static_cast<std::size_t>(i)])));
     }
     box.Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Quiet, 0.25f, 56,
                                       [&n] { n.OnLaterButtonTouch(); }, {330, 124})

@@ -58,7 +58,7 @@ void StyleButton(engine::UiButton& button, const std::string& art) {
 }
 
 UiBlueprint ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
-                    std::function<void()> onClick, Vec2 size) {
+                         std::function<void()> onClick, Vec2 size) {
     return UiBlueprint::Button(std::move(name), std::move(label))
         .Box({anchorX, 0.0f}, size, {0, y + size.y * 0.5f})
         .With<engine::UiButton>([art](engine::UiButton& b) { StyleButton(b, art); })

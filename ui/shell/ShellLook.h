@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Color.h"
-#include "engine/ui/UiButton.h"
 #include "engine/ui/UiBlueprint.h"
+#include "engine/ui/UiButton.h"
 
 namespace ShellLook {
 
@@ -38,7 +38,7 @@ inline const char* const Plain = "button/default";
 // A button of the art (`Accept`, `Danger`, ...) with a white bold label; `anchorX` is its centre as a fraction
 // of the box's width, `y` units above the box's bottom.
 engine::UiBlueprint ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
-                            std::function<void()> onClick, Vec2 size = {360, 132});
+                                 std::function<void()> onClick, Vec2 size = {360, 132});
 // Gives a built button its art, pressed picture and disabled look.
 void StyleButton(engine::UiButton& button, const std::string& art);
 // A thin rule across the box at `y` units from its top.
