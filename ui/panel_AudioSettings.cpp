@@ -10,10 +10,11 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
+#include "ui/Palette.h"
 #include "ui/shell/ShellArt.h"
 
 namespace {
-const engine::Color Ink{40, 50, 60, 255};
+const engine::Color Ink = Palette::Ink;
 const engine::Color Track{200, 208, 214, 255};
 const engine::Color Fill{70, 150, 90, 255};
 const engine::Color Knob{45, 105, 65, 255};

@@ -8,14 +8,15 @@
 
 #include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiSlider.h"
+#include "ui/Palette.h"
 
 namespace MenuSheet {
 
 // Canvas units left free at the bottom of the screen for the main tabs.
 constexpr float TabBarHeight = 250.0f;
 constexpr float Margin = 24.0f;
-inline const engine::Color Ink{40, 46, 56, 255};
-inline const engine::Color SoftInk{92, 98, 110, 255};
+constexpr engine::Color Ink = Palette::Ink;
+constexpr engine::Color SoftInk = Palette::SoftInk;
 
 // The sheet of `height` units from the tab bar up, named `name`, with `title` and a close button that runs
 // `close`; `content` goes into its "Content" group (inset below the title).

@@ -4,22 +4,22 @@
 #include <functional>
 #include <string>
 
-#include "engine/Color.h"
 #include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiButton.h"
+#include "ui/Palette.h"
 
 namespace ShellLook {
 
-constexpr engine::Color Ink{52, 46, 38, 255};
-constexpr engine::Color SoftInk{112, 100, 84, 255};
-constexpr engine::Color Paper{250, 243, 228, 255};
-constexpr engine::Color PaperShade{236, 224, 200, 255};
-constexpr engine::Color Bar{22, 60, 78, 244};
-constexpr engine::Color BarEdge{92, 152, 170, 255};
-constexpr engine::Color Tab{38, 94, 114, 255};
-constexpr engine::Color TabText{250, 243, 228, 255};
-constexpr engine::Color BadgeRed{214, 69, 65, 255};
-constexpr engine::Color Later{150, 136, 116, 255};
+constexpr engine::Color Ink = Palette::Ink;
+constexpr engine::Color SoftInk = Palette::SoftInk;
+constexpr engine::Color Paper = Palette::Paper;
+constexpr engine::Color PaperShade = Palette::PaperShade;
+constexpr engine::Color Bar = Palette::DeepSea;
+constexpr engine::Color BarEdge = Palette::SeaEdge;
+constexpr engine::Color Tab = Palette::Sea;
+constexpr engine::Color TabText = Palette::Paper;
+constexpr engine::Color BadgeRed = Palette::Alert;
+constexpr engine::Color Later = Palette::Faded;
 
 // The full-screen blocker of a message: takes every press; its dim follows the message's size.
 engine::UiBlueprint Blocker(std::string name);
