@@ -1,5 +1,7 @@
 #include "core/GameInterface.h"
 
+#include "engine/Camera.h"
+
 namespace {
 GameInterface* installed = nullptr;
 } // namespace
@@ -12,3 +14,5 @@ GameInterface& GameInterface::Current() {
 void GameInterface::Install(GameInterface* gameInterface) { installed = gameInterface; }
 
 bool GameInterface::Installed() { return installed != nullptr; }
+
+engine::Camera* GameInterface::MapCamera() { return engine::Camera::Main(); }

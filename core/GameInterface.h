@@ -1,16 +1,22 @@
-// What the model asks of the interface: messages to open, the chest opening and the item pick-up to show.
-// The interface implements it and installs itself; the model calls `GameInterface::Current()` and never
-// includes the interface. Without one (a test of the model alone) every message opens nothing (none is
-// returned), a chest opening is accepted at once, and a pick-up shows nothing: the model's state is complete
-// either way, since the interface only shows and answers.
+// What the model asks of the interface and the input side: messages to open, the chest opening and the item
+// pick-up to show, the map's input held while a message is open, the camera over the map. The interface
+// implements it and installs itself; the model calls `GameInterface::Current()` and never includes the
+// interface or the input controls. Without one (a test of the model alone) every message opens nothing (none
+// is returned), a chest opening is accepted at once, a pick-up shows nothing, input and the camera are left
+// alone: the model's state is complete either way, since the interface only shows and answers.
 #pragma once
 #include <functional>
 #include <string>
 
+#include "core/GridPos.h"
 #include "core/Vec.h"
 #include "engine/DateTime.h"
 
+namespace engine {
+class Camera;
+} // namespace engine
 class ItemData;
+class MapTile;
 class Prompt;
 class StockPile;
 struct Reward;
@@ -34,6 +40,19 @@ public:
     }
     // A found item (already in the inventory) flies from a screen point to the inventory tab.
     virtual void ShowItemPickup(const ItemData&, Vec2 /*screenFrom*/) {}
+    // A save failed and the previous one still stands: the player is told (once per failing streak; the
+    // caller decides when).
+    virtual void ShowSaveFailed() {}
+
+    // The map ignores touches while a message is open (held) and answers them again once it closes.
+    virtual void HoldInput() {}
+    virtual void ReleaseInput() {}
+    // Glides the camera to show the tile.
+    virtual void CenterCameraOn(const MapTile* /*tile*/) {}
+    // Where a map cell is on the screen (the origin when no camera shows it).
+    virtual Vec2 ScreenPointOf(GridPos /*cell*/) { return Vec2{}; }
+    // The camera over the map, whose place the user data keeps: by default the scene's main camera.
+    virtual engine::Camera* MapCamera();
 
     // The installed interface, else the one that shows nothing.
     static GameInterface& Current();

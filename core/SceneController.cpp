@@ -7,6 +7,7 @@
 
 #include "audio/AudioUI.h"
 #include "core/DesignerDataCheck.h"
+#include "core/GameInterface.h"
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
 #include "core/MainGameLoop.h"
@@ -214,11 +215,7 @@ void SceneController::Autosave() {
     const Game::Data playing = session;
     session.LastPause = engine::Clock::UtcNow();
     session.TotalGameTime = session.TotalGameTime + (session.LastPause - session.LastResume);
-    try {
-        Game::SaveAll();
-    } catch (const std::exception& e) {
-        Log::PrintError("(SceneController.Autosave) Saving failed: {0}", e.what());
-    }
+    SaveAll("Autosave");
     session = playing;
 }
 
@@ -284,10 +281,17 @@ void SceneController::OnGameExit() {
     session.LastPause = engine::Clock::UtcNow();
     session.TotalGameTime = session.TotalGameTime + (session.LastPause - session.LastResume);
     // A save that fails (a full disk, say) has left the previous files whole; play goes on.
+    SaveAll("OnGameExit");
+}
+
+void SceneController::SaveAll(const char* caller) {
     try {
         Game::SaveAll();
+        saveFailing = false;
     } catch (const std::exception& e) {
-        Log::PrintError("(SceneController.OnGameExit) Saving failed: {0}", e.what());
+        Log::PrintError("(SceneController.{0}) Saving failed: {1}", caller, e.what());
+        if (!saveFailing) GameInterface::Current().ShowSaveFailed();
+        saveFailing = true;
     }
 }
 
@@ -387,6 +391,7 @@ void SceneController::ClearProcessState() {
     SaveData = true;
     secondsSinceSave = 0.0;
     saveWanted = false;
+    saveFailing = false;
     gameStateMachine.reset();
     menuState.reset();
     Tick1().Clear();

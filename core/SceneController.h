@@ -68,6 +68,9 @@ public:
 
 private:
     static bool IsFirstTimePlayer();
+    // Writes both save files; a failure leaves the previous ones whole, is logged as the caller's, and is told
+    // to the player once per failing streak (not again every minute while the disk stays full).
+    static void SaveAll(const char* caller);
     void Init();
     void CreateNewWorld();
     void LoadSavedWorld();
@@ -79,6 +82,7 @@ private:
     static inline std::unique_ptr<StateMachineType> menuState;
     static inline double secondsSinceSave = 0.0;
     static inline bool saveWanted = false;
+    static inline bool saveFailing = false;
 
     bool runStart = false;
     bool newWorldUnsaved = false;

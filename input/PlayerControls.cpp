@@ -1,10 +1,8 @@
-// Camera pan, pinch zoom, tap selection, focus glide and the camera's save record.
+// Camera pan, pinch zoom, tap selection and focus glide.
 #include "input/PlayerControls.h"
 
 #include <algorithm>
 #include <cmath>
-#include <istream>
-#include <ostream>
 
 #include "core/Log.h"
 #include "engine/Camera.h"
@@ -18,8 +16,6 @@
 #include "engine/Time.h"
 #include "engine/Ui.h"
 #include "input/MobileInput.h"
-#include "persistence/Serializer.h"
-#include "persistence/VectorSerializer.h"
 #include "progression/Exploration.h"
 #include "worldgen/World.h"
 
@@ -133,23 +129,6 @@ float PlayerControls::ZoomLimitMin() {
 float PlayerControls::ZoomLimitMax() {
     PlayerControls* controls = Main();
     return controls ? controls->zoomLimitMax : 16.0f;
-}
-
-void PlayerControls::Save(std::ostream& stream) {
-    engine::Camera* cam = Main() ? Main()->Camera() : engine::Camera::Main();
-    Vec3 position = cam ? cam->Position() : Vec3{};
-    float size = cam ? cam->orthographicSize : 0.0f;
-    Corvex::Serialization::Vectors::VectorSerializer::Serialize(stream, position);
-    Corvex::Serialization::Serializer::Serialize(stream, size);
-}
-
-void PlayerControls::Load(std::istream& stream) {
-    Vec3 position = Corvex::Serialization::Vectors::VectorSerializer::DeserializeToV3(stream);
-    float size = Corvex::Serialization::Serializer::DeserializeToFloat(stream);
-    engine::Camera* cam = Main() ? Main()->Camera() : engine::Camera::Main();
-    if (cam == nullptr) return;
-    cam->SetPosition(position);
-    cam->orthographicSize = size;
 }
 
 void PlayerControls::SingleTouchDown(const Corvex::TouchDownEventArgs&) {

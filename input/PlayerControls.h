@@ -1,8 +1,8 @@
 // The camera over the map: one finger pans, two fingers pinch-zoom about the point between them, a short
-// tap selects the cell under it, and a selected tile glides into the screen's focus. Saved with the user data.
+// tap selects the cell under it, and a selected tile glides into the screen's focus. Its camera's place is
+// kept in the user data (persistence/CameraRecord).
 #pragma once
 #include <array>
-#include <iosfwd>
 #include <memory>
 
 #include "core/AnimationCurve.h"
@@ -59,11 +59,6 @@ public:
     static void CenterCameraOnMapTileInstantly(const MapTile* tile);
     static float ZoomLimitMin();
     static float ZoomLimitMax();
-
-    // The save record: camera position (three floats) and orthographic size.
-    static void Save(std::ostream& stream);
-    // Sets the camera directly: no clamping, no event.
-    static void Load(std::istream& stream);
 
     // Touch handlers.
     void SingleTouchDown(const Corvex::TouchDownEventArgs& e);

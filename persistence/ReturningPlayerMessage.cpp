@@ -4,18 +4,17 @@
 #include "audio/AudioUI.h"
 #include "core/GameInterface.h"
 #include "core/Prompt.h"
-#include "input/PlayerInput.h"
 #include "persistence/IdleTime.h"
 
 void ReturningPlayerMessage::ShowWelcomeMessage(const StockPile& income) {
     ++shown;
-    PlayerInput::TransitionTo(PlayerInput::LimitedState());
+    GameInterface::Current().HoldInput();
     Prompt* message = GameInterface::Current().ShowWelcome(IdleTime::LastIdleTime(), income);
     if (message) message->OnClose = [] { OnNotificationComplete(); };
     AudioUI::PlayNotification();
 }
 
 void ReturningPlayerMessage::OnNotificationComplete() {
-    PlayerInput::TransitionTo(PlayerInput::PlayState());
+    GameInterface::Current().ReleaseInput();
     ClosedEvent.Raise();
 }

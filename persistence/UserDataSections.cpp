@@ -4,7 +4,7 @@
 #include "economy/Buildings.h"
 #include "economy/ResourcePool.h"
 #include "economy/Stock.h"
-#include "input/PlayerControls.h"
+#include "persistence/CameraRecord.h"
 #include "persistence/IdleTime.h"
 #include "progression/Exploration.h"
 #include "progression/FreeChest.h"
@@ -27,7 +27,7 @@ const std::array<UserDataSection, 10>& UserDataSections() {
     static const std::array<UserDataSection, 10> sections{{
         {"ResourcePool", {0, 0, 0}, &SavePool, &LoadPool, nullptr},
         {"Buildings", {0, 0, 0}, &Buildings::Save, &Buildings::Load, nullptr},
-        {"PlayerControls", {0, 0, 0}, &PlayerControls::Save, &PlayerControls::Load, nullptr},
+        {"PlayerControls", {0, 0, 0}, &CameraRecord::Save, &CameraRecord::Load, nullptr},
         {"Researches", {0, 0, 0}, &Researches::Save, &Researches::Load, nullptr},
         {"Exploration",
          {0, 3, 0},

@@ -11,7 +11,6 @@
 #include "core/Prompt.h"
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
-#include "input/PlayerInput.h"
 #include "progression/ItemsData.h"
 #include "progression/TableReader.h"
 
@@ -71,8 +70,8 @@ void Bonuses::Use(const std::string& itemType) {
     if (!item || item->ItemClass() != ItemData::Classification::Bonus) return;
     Prompt* notification = GameInterface::Current().ShowBonus(*item);
     if (!notification) return;
-    notification->OnClose = [] { PlayerInput::TransitionTo(PlayerInput::PlayState()); };
-    PlayerInput::TransitionTo(PlayerInput::LimitedState());
+    notification->OnClose = [] { GameInterface::Current().ReleaseInput(); };
+    GameInterface::Current().HoldInput();
 }
 
 void Bonuses::ApplyItemBonus(const std::string& resource, const std::string& itemType) {

@@ -13,7 +13,6 @@
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
 #include "engine/RandomSource.h"
-#include "input/PlayerInput.h"
 #include "progression/Bonuses.h"
 #include "progression/Exploration.h"
 #include "progression/Inventory.h"
@@ -140,14 +139,14 @@ void Chests::Use(Level level) {
     chestLevel = level;
     offer->OnAccept = [] { UnlockChest(); };
     offer->OnCancel = [] { CancelUse(); };
-    PlayerInput::TransitionTo(PlayerInput::LimitedState());
+    GameInterface::Current().HoldInput();
 }
 
 void Chests::UnlockChest() { OpenChest(); }
 
 void Chests::CancelUse() {
     usingChest = false;
-    PlayerInput::TransitionTo(PlayerInput::PlayState());
+    GameInterface::Current().ReleaseInput();
 }
 
 // The chest leaves the inventory and its reward is paid in the same step, so a save at any moment holds
@@ -197,7 +196,7 @@ void Chests::AcceptRewardButtonTouch() {
 void Chests::OnChestFinished() {
     chestReward.reset();
     usingChest = false;
-    PlayerInput::TransitionTo(PlayerInput::PlayState());
+    GameInterface::Current().ReleaseInput();
 }
 
 Reward Chests::SetReward(const ChestData& data) {

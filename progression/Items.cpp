@@ -3,7 +3,6 @@
 #include "core/GameInterface.h"
 #include "core/Log.h"
 #include "core/Prompt.h"
-#include "input/PlayerInput.h"
 #include "progression/ItemsData.h"
 
 void Items::Add(const std::string& itemType, std::function<void()> useAction) {
@@ -20,7 +19,7 @@ void Items::Select(const std::string& itemType) {
     selectedItem = item;
     Prompt* notification = GameInterface::Current().ShowBasicItem(*item);
     if (!notification) return;
-    PlayerInput::TransitionTo(PlayerInput::LimitedState());
+    GameInterface::Current().HoldInput();
     notification->OnAccept = [] { OnUse(); };
     notification->OnCancel = [] { OnCancel(); };
     notification->OnClose = [] { OnClose(); };
@@ -34,6 +33,6 @@ void Items::OnUse() {
 
 void Items::OnCancel() { selectedItem = nullptr; }
 
-void Items::OnClose() { PlayerInput::TransitionTo(PlayerInput::PlayState()); }
+void Items::OnClose() { GameInterface::Current().ReleaseInput(); }
 
 void Items::ClearAll() { selectedItem = nullptr; }

@@ -5,7 +5,6 @@
 #include "core/GameInterface.h"
 #include "core/Prompt.h"
 #include "economy/BuildingsData.h"
-#include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "progression/EfficiencyResearchesData.h"
 #include "progression/Exploration.h"
@@ -41,8 +40,8 @@ void ResearchCompletedHandler::OnResearchComplete(const ResearchEventArgs& args)
         if (!Researches::IsComplete(needs)) continue;
         Prompt* shown = GameInterface::Current().ShowNewBuilding(building.Type);
         if (shown && shown->Active()) {
-            PlayerInput::TransitionTo(PlayerInput::LimitedState());
-            shown->OnClose = [] { PlayerInput::TransitionTo(PlayerInput::PlayState()); };
+            GameInterface::Current().HoldInput();
+            shown->OnClose = [] { GameInterface::Current().ReleaseInput(); };
         }
     }
 }

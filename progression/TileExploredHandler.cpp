@@ -7,9 +7,7 @@
 
 #include "core/DesignerData.h"
 #include "core/GameInterface.h"
-#include "engine/Camera.h"
 #include "engine/RandomSource.h"
-#include "input/PlayerControls.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
 #include "progression/Inventory.h"
@@ -96,13 +94,7 @@ std::optional<std::string> TileExploredHandler::FindItem(int roll) {
     return std::nullopt;
 }
 
-Vec2 TileExploredHandler::ScreenPoint(GridPos position) {
-    MapTile* tile = Map::GetMapTile(position);
-    PlayerControls* controls = PlayerControls::Main();
-    engine::Camera* camera = controls ? controls->Camera() : nullptr;
-    if (!tile || !camera) return Vec2{};
-    return camera->WorldToScreen(Map::GetWorldPosition(*tile));
-}
+Vec2 TileExploredHandler::ScreenPoint(GridPos position) { return GameInterface::Current().ScreenPointOf(position); }
 
 void TileExploredHandler::OnExplore(const ExploreEventArgs& args) {
     // Making a tile unexplored again finds nothing.

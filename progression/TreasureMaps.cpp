@@ -4,7 +4,6 @@
 #include "core/GameInterface.h"
 #include "core/Log.h"
 #include "engine/RandomSource.h"
-#include "input/PlayerControls.h"
 #include "map/MapTile.h"
 #include "map/MarkedTileController.h"
 #include "persistence/Serializer.h"
@@ -60,7 +59,7 @@ void TreasureMaps::UseMap() {
         return;
     }
     MarkTile(tile->Position());
-    PlayerControls::CenterCameraOnMapTile(tile);
+    GameInterface::Current().CenterCameraOn(tile);
 }
 
 MapTile* TreasureMaps::FindTreasurePosition() {

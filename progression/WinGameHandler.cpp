@@ -9,8 +9,6 @@
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "engine/Settings.h"
-#include "input/PlayerControls.h"
-#include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
 
@@ -46,7 +44,7 @@ void WinGameHandler::OnBuildingConstruction(const BuildingEventArgs& args) {
         gameWon = true;
         winShowPending = true;
         engine::Settings::SetInt("GameOver", 1);
-        PlayerControls::CenterCameraOnMapTile(tile);
+        GameInterface::Current().CenterCameraOn(tile);
         AudioMusic::PlayVictoryMusic();
     }
 }
@@ -65,7 +63,7 @@ void WinGameHandler::OnSequenceFinish() {
     winShowPending = false;
     Prompt* shown = GameInterface::Current().ShowWinning();
     if (!shown) return;
-    PlayerInput::TransitionTo(PlayerInput::LimitedState());
+    GameInterface::Current().HoldInput();
     shown->OnAccept = [] { StartNewGame(); };
     shown->OnClose = [] { OnClose(); };
 }
@@ -77,7 +75,7 @@ void WinGameHandler::StartNewGame() {
     SceneController::Reload(false);
 }
 
-void WinGameHandler::OnClose() { PlayerInput::TransitionTo(PlayerInput::PlayState()); }
+void WinGameHandler::OnClose() { GameInterface::Current().ReleaseInput(); }
 
 void WinGameHandler::ClearAll() {
     Buildings::BuildingEvent.Remove(&owner);

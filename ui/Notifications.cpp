@@ -10,6 +10,7 @@
 #include "ui/NewBuildingNotification.h"
 #include "ui/RatingNotification.h"
 #include "ui/ResourceDetailsNotification.h"
+#include "ui/SaveFailedNotification.h"
 #include "ui/SettingsNotification.h"
 #include "ui/TreasureNotification.h"
 #include "ui/TutorialNotification.h"
@@ -32,7 +33,7 @@ void Notifications::CloseLoadingFailure() {
 void Notifications::ClearAll() {
     for (Notification* kind : std::initializer_list<Notification*>{
              &LoadingFailure(), &Welcome(), &Bonus(), &BasicItem(), &Treasure(), &NewBuilding(), &Winning(),
-             &Settings(), &Rating(), &ResourceDetails(), &Tutorial()})
+             &Settings(), &Rating(), &ResourceDetails(), &Tutorial(), &SaveFailed()})
         kind->Reset();
     Settings().restartNotification.Reset();
     Settings().inputBlockerActive = false;

@@ -13,6 +13,7 @@ class StockPile;
 class WelcomeNotification;
 class NewBuildingNotification;
 class RatingNotification;
+class SaveFailedNotification;
 class ResourceDetailsNotification;
 struct TutorialNotificationMessage;
 class TutorialNotification;
@@ -46,6 +47,8 @@ public:
     static RatingNotification* DisplayNotificationRating();
     static ResourceDetailsNotification* DisplayNotificationResource(const std::string& resource);
     static TutorialNotification* DisplayNotificationTutorial(const TutorialNotificationMessage& message);
+    // A save failed (the previous one stands); none while the message is open already.
+    static SaveFailedNotification* DisplayNotificationSaveFailed();
     static BonusNotification& Bonus();
     static BasicItemNotification& BasicItem();
     static TreasureNotification& Treasure();
@@ -55,6 +58,7 @@ public:
     static RatingNotification& Rating();
     static ResourceDetailsNotification& ResourceDetails();
     static TutorialNotification& Tutorial();
+    static SaveFailedNotification& SaveFailed();
 
 private:
     static inline LoadingStatus lastLoadingFailure = LoadingStatus::NotApplicable;

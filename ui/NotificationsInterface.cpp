@@ -1,5 +1,10 @@
 #include "ui/NotificationsInterface.h"
 
+#include "engine/Camera.h"
+#include "input/PlayerControls.h"
+#include "input/PlayerInput.h"
+#include "map/Map.h"
+#include "map/MapTile.h"
 #include "progression/ChestData.h"
 #include "ui/BasicItemNotification.h"
 #include "ui/BonusNotification.h"
@@ -39,6 +44,27 @@ void NotificationsInterface::ShowChestOpening(int chestLevel, const Reward& rewa
 
 void NotificationsInterface::ShowItemPickup(const ItemData& item, Vec2 screenFrom) {
     ItemPickupAnimationController::AnimateNewItem(item, screenFrom.x, screenFrom.y);
+}
+
+void NotificationsInterface::ShowSaveFailed() { Notifications::DisplayNotificationSaveFailed(); }
+
+void NotificationsInterface::HoldInput() { PlayerInput::TransitionTo(PlayerInput::LimitedState()); }
+
+void NotificationsInterface::ReleaseInput() { PlayerInput::TransitionTo(PlayerInput::PlayState()); }
+
+void NotificationsInterface::CenterCameraOn(const MapTile* tile) { PlayerControls::CenterCameraOnMapTile(tile); }
+
+Vec2 NotificationsInterface::ScreenPointOf(GridPos cell) {
+    MapTile* tile = Map::GetMapTile(cell);
+    PlayerControls* controls = PlayerControls::Main();
+    engine::Camera* camera = controls ? controls->Camera() : nullptr;
+    if (!tile || !camera) return Vec2{};
+    return camera->WorldToScreen(Map::GetWorldPosition(*tile));
+}
+
+engine::Camera* NotificationsInterface::MapCamera() {
+    PlayerControls* controls = PlayerControls::Main();
+    return controls ? controls->Camera() : engine::Camera::Main();
 }
 
 void NotificationsInterface::Install() {

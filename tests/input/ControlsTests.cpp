@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/GameInterface.h"
 #include "core/Timer.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -20,8 +21,10 @@
 #include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "map/MapTilesData.h"
+#include "persistence/CameraRecord.h"
 #include "progression/Exploration.h"
 #include "progression/Researches.h"
+#include "ui/NotificationsInterface.h"
 
 using engine::headless::HeadlessLoop;
 using engine::headless::ScriptedTouch;
@@ -367,14 +370,18 @@ TEST_F(ControlsTest, TapOnAnExplorableTileSelectsItAndGlidesTheCameraToItsFocus)
 }
 
 TEST_F(ControlsTest, CameraRecordRoundTripsExactlyOutsideTheBounds) {
+    // The user data's camera section reaches the controls' camera through the installed interface.
+    NotificationsInterface::Install();
+    ASSERT_EQ(GameInterface::Current().MapCamera(), Controls().Camera());
     Cam().SetPosition({123.25f, -77.5f, -10.0f});
     Cam().orthographicSize = 40.125f;
     std::stringstream stream;
-    PlayerControls::Save(stream);
+    CameraRecord::Save(stream);
     EXPECT_EQ(stream.str().size(), 16u);
     Cam().SetPosition({0, 0, -10});
     Cam().orthographicSize = 5.0f;
-    PlayerControls::Load(stream);
+    CameraRecord::Load(stream);
+    GameInterface::Install(nullptr);
     EXPECT_EQ(Cam().Position(), (Vec3{123.25f, -77.5f, -10.0f}));
     EXPECT_EQ(Cam().orthographicSize, 40.125f);
     EXPECT_TRUE(zooms.empty());

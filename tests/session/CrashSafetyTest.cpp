@@ -1,14 +1,16 @@
 // What a crash, a kill, lost settings or a stalled frame loop may cost: the save files decide who the player
 // is, the new world is saved at once, play is saved as it goes, "Try again" charges nothing, and a stall is
-// credited as time away.
+// credited as time away; a save that fails keeps the previous one and tells the player.
 #include "SessionFixture.h"
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "economy/Building.h"
 #include "persistence/AtomicFileWriter.h"
 #include "ui/LoadingFailureNotification.h"
+#include "ui/SaveFailedNotification.h"
 
 using engine::TimeSpan;
 
@@ -18,6 +20,10 @@ std::string ReadFile(const std::filesystem::path& path) { return AtomicFileWrite
 
 class CrashSafetyTest : public SessionFixture {
 protected:
+    void TearDown() override {
+        AtomicFileWriter::Fault = nullptr;
+        SessionFixture::TearDown();
+    }
     // A farm on the first explored tile that takes one, next to the start.
     Building* BuildFarm() {
         const GridPos start = World::StartPosition();
@@ -191,4 +197,50 @@ TEST_F(CrashSafetyTest, AStalledFrameLoopIsCreditedAsTimeAwayWithinTheBudget) {
     // Small stalls are frames, not absences.
     engine::Application::RunFrame(1.0f / 3.0f, engine::InputFrame{}, 0.5);
     EXPECT_EQ(CountLines("(SceneController.CreditFrameGap)"), 2);
+}
+
+TEST_F(CrashSafetyTest, AFullDiskOrAReadOnlyFolderKeepsThePreviousSaveAndTellsThePlayerOncePerStreak) {
+    using Step = AtomicFileWriter::Step;
+    struct Fault {
+        const char* name;
+        AtomicFileWriter::FaultHook hook;
+    };
+    const Fault faults[] = {
+        {"full disk", [](Step step, std::size_t, std::size_t wanted) { return step == Step::Write ? 0 : wanted; }},
+        {"read-only folder",
+         [](Step step, std::size_t, std::size_t wanted) -> std::size_t {
+             if (step == Step::Open) throw std::system_error(EROFS, std::generic_category(), "open");
+             return wanted;
+         }},
+    };
+    RunIntoGame();
+    SaveFailedNotification& message = Notifications::SaveFailed();
+    int autosaveFailures = 0, pauseFailures = 0;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const std::string user = ReadFile(folder / "UserData.savb"), game = GameData();
+        AtomicFileWriter::Fault = fault.hook;
+        Seconds(61);
+        EXPECT_EQ(CountLines("(SceneController.Autosave) Saving failed: "), ++autosaveFailures);
+        EXPECT_EQ(ReadFile(folder / "UserData.savb"), user);
+        EXPECT_EQ(GameData(), game);
+        ASSERT_TRUE(message.Active()) << "the player is told";
+        message.OkButtonTouch();
+        EXPECT_FALSE(message.Active());
+
+        // While the disk stays full, neither the next minute's save nor a pause opens it again.
+        Seconds(61);
+        EXPECT_EQ(CountLines("(SceneController.Autosave) Saving failed: "), ++autosaveFailures);
+        engine::Application::Pause();
+        engine::Application::Resume();
+        EXPECT_EQ(CountLines("(SceneController.OnGameExit) Saving failed: "), ++pauseFailures);
+        EXPECT_FALSE(message.Active());
+        EXPECT_EQ(GameData(), game);
+
+        // With room again the next save is written; a later failure starts a new streak (the next fault).
+        AtomicFileWriter::Fault = nullptr;
+        Seconds(61);
+        EXPECT_NE(GameData(), game);
+        EXPECT_FALSE(message.Active());
+    }
 }

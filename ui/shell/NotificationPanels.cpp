@@ -23,6 +23,7 @@
 #include "ui/Notifications.h"
 #include "ui/RatingNotification.h"
 #include "ui/ResourceDetailsNotification.h"
+#include "ui/SaveFailedNotification.h"
 #include "ui/SettingsNotification.h"
 #include "ui/TreasureNotification.h"
 #include "ui/TutorialNotification.h"
@@ -411,6 +412,17 @@ void Winning(engine::Scene& scene, engine::SceneObject& root) {
                                                     [&n] { n.ContinueButtonTouch(); }))));
 }
 
+void SaveFailed(engine::Scene& scene, engine::SceneObject& root) {
+    SaveFailedNotification& n = Notifications::SaveFailed();
+    AddPanel(scene, root, n,
+             ShellLook::Blocker("SaveFailed")
+                 .Child(ShellLook::MessageBox({900, 620})
+                            .Child(ShellLook::Title(SaveFailedNotification::Title, 900))
+                            .Child(ShellLook::Message("Message", SaveFailedNotification::Message, {780, 240}, 40, 40))
+                            .Child(ShellLook::ActionButton("OkButton", "OK", ShellLook::Accept, 0.5f, 56,
+                                                           [&n] { n.OkButtonTouch(); }))));
+}
+
 void Settings(engine::Scene& scene, engine::SceneObject& root) {
     SettingsNotification& n = Notifications::Settings();
     AddPanel(scene, root, n,
@@ -574,6 +586,8 @@ void BuildNotificationPanels(engine::Scene& scene, engine::SceneObject& root) {
     Rating(scene, root);
     Settings(scene, root);
     Tutorial(scene, root);
+    // Over any other message: a save can fail while one is open.
+    SaveFailed(scene, root);
 }
 
 } // namespace InterfaceShell
