@@ -23,9 +23,9 @@
 #include "progression/TreasureMaps.h"
 #include "progression/WinGameHandler.h"
 #include "ui/ChestOpenController.h"
-#include "ui/ItemPickupAnimationController.h"
 #include "ui/Notifications.h"
 #include "ui/TutorialHandler.h"
+#include "ui/effects/ItemPickupAnimationController.h"
 #include "ui/menu_ResearchControllerNEW.h"
 #include "worldgen/World.h"
 

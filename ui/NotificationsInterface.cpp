@@ -9,12 +9,12 @@
 #include "ui/BasicItemNotification.h"
 #include "ui/BonusNotification.h"
 #include "ui/ChestOpenController.h"
-#include "ui/ItemPickupAnimationController.h"
 #include "ui/NewBuildingNotification.h"
 #include "ui/Notifications.h"
 #include "ui/TreasureNotification.h"
 #include "ui/WelcomeNotification.h"
 #include "ui/WinningNotification.h"
+#include "ui/effects/ItemPickupAnimationController.h"
 
 Prompt* NotificationsInterface::ShowTreasure(int chestLevel) {
     return Notifications::DisplayNotificationTreasure(chestLevel);

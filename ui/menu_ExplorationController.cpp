@@ -17,6 +17,7 @@
 #include "rules/PlayRules.h"
 #include "ui/Config.h"
 #include "ui/ExplorationTimeText.h"
+#include "ui/effects/DistanceIndicatorController.h"
 #include "ui/menus/MenuSheet.h"
 #include "ui/panel_ProgressBar.h"
 #include "ui/shell/ShellArt.h"
@@ -78,6 +79,11 @@ void menu_ExplorationController::OnCreate() {
                     tradeIn.Touch(at.x + at.width * 0.5f, at.y + at.height * 0.5f);
                 })
                 .Bind(tradeInButton),
+            MenuSheet::ActionButton("DistancesButton", "Show distances")
+                .Anchors({0, 1}, {1, 1}, {16, -860}, {-16, -720})
+                .Color(Config::ButtonBronze())
+                .OnClick([this] { OnDistancesTouch(); })
+                .Bind(distancesButton),
         });
     engine::SceneObject& panel = sheet.Build(Object().GetScene(), &Object());
     mainPanel = panel.GetComponent<engine::UiElement>();
@@ -130,11 +136,22 @@ void menu_ExplorationController::UpdateState() {
         quickExploreButton->interactable = canExplore;
         quickExploreButton->color = canExplore ? Config::ButtonGreen() : Config::ButtonDisabled();
     }
+    if (distancesButton)
+        if (auto* label = distancesButton->Object().GetComponentInChildren<engine::UiText>()) {
+            const DistanceIndicatorController* badges = DistanceIndicatorController::Instance();
+            label->text = badges && badges->Active() ? "Hide distances" : "Show distances";
+        }
     tradeIn.UpdateUI();
     if (tradeInButton) {
         tradeInButton->Object().SetActive(tradeIn.shown);
         tradeInButton->interactable = tradeIn.enabled;
     }
+}
+
+void menu_ExplorationController::OnDistancesTouch() {
+    AudioUI::PlayButtonDown();
+    DistanceIndicatorController::Toggle();
+    UpdateState();
 }
 
 void menu_ExplorationController::OnMaxButtonTouch() {

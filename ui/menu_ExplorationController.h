@@ -1,5 +1,6 @@
 // menu_ExplorationController: the exploration menu. Workers for exploration on a slider, the progress to the
-// next explore point, the points left, the max-workers button, quick explore and the trade-in.
+// next explore point, the points left, the max-workers button, quick explore, the trade-in and the button
+// that shows the distance badges.
 #pragma once
 #include "ui/ExplorationWorkersSlider.h"
 #include "ui/Menu.h"
@@ -29,6 +30,8 @@ public:
     void OnMaxButtonTouch();
     // Selects the explorable fringe tile nearest the middle of the view, which opens its context menu.
     void OnQuickExploreTouch();
+    // Shows or hides the distance badges over the fog around the explored area.
+    void OnDistancesTouch();
 
     ExplorationWorkersSlider slider;
     panel_TradeIn tradeIn;
@@ -48,4 +51,5 @@ private:
     engine::UiButton* quickExploreButton = nullptr;
     engine::UiButton* maxExplorersButton = nullptr;
     engine::UiButton* tradeInButton = nullptr;
+    engine::UiButton* distancesButton = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "progression/Objectives.h"
 #include "ui/Config.h"
 #include "ui/ItemIcons.h"
-#include "ui/ItemPickupAnimationController.h"
+#include "ui/effects/ItemPickupAnimationController.h"
 #include "ui/panel_ProgressBar.h"
 #include "ui/shell/InterfaceArt.h"
 

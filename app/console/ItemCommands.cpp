@@ -17,7 +17,6 @@
 #include "ui/BasicItemNotification.h"
 #include "ui/BonusNotification.h"
 #include "ui/ChestOpenController.h"
-#include "ui/ItemPickupAnimationController.h"
 #include "ui/Notifications.h"
 #include "ui/menu_ObjectivesController.h"
 #include "ui/panel_ObjectiveController.h"
@@ -129,7 +128,8 @@ SKERRY_CONSOLE_COMMAND("freechest", "freechest", [](const std::vector<std::strin
 });
 
 // The objectives menu's claim button, shown on a complete objective: the slot takes its next task and the
-// claimed one's reward is paid; reward items fly to the inventory tab and are counted once they arrive.
+// claimed one's reward is paid; reward items are counted at once (their flight to the inventory tab only
+// shows them).
 SKERRY_CONSOLE_COMMAND("claim", "claim SLOT", [](const std::vector<std::string>& args, std::ostream& out) {
     ExpectCount(args, 1, "claim SLOT");
     ConsoleSession::RequireGame();
@@ -153,8 +153,6 @@ SKERRY_CONSOLE_COMMAND("claim", "claim SLOT", [](const std::vector<std::string>&
         throw std::runtime_error(fmt::format("the claim button of slot {0} is not offered", slot));
     panel.OnClaimButtonTouch();
     if (before != menu) SceneController::TransitionToMenuState(before);
-    for (int frame = 0; frame < 600 && !ItemPickupAnimationController::Flights().empty(); ++frame)
-        ConsoleSession::Frames(1);
     out << "claimed " << slot << " reward " << reward << "\n";
     return 0;
 });

@@ -323,8 +323,8 @@ TEST_F(ProgressionTest, ExploringAMarkedTileAlwaysYieldsExactlyOneGoldChest) {
     Exploration::Unexplore(GridPos(0, 3));
     Exploration::ForceExplore(GridPos(0, 3));
     EXPECT_EQ(Inventory::GetCount("chest4"), 1);
-    ASSERT_EQ(ItemPickupAnimationController::Flights().size(), 1u);
-    EXPECT_EQ(ItemPickupAnimationController::Flights()[0].itemType, "chest4");
+    ASSERT_EQ(ItemPickupAnimationController::Requested().size(), 1u);
+    EXPECT_EQ(ItemPickupAnimationController::Requested()[0].itemType, "chest4");
 
     // With a table that always finds, every newly explored tile finds one item; without rewards none.
     TileExploredHandler::LoadFromText(R"({"itemFindChances": [{"ItemType": "chest1", "FindChance": 1000}]})");

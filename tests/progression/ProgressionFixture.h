@@ -34,8 +34,8 @@
 #include "progression/TileExploredHandler.h"
 #include "progression/TreasureMaps.h"
 #include "progression/WinGameHandler.h"
-#include "ui/ItemPickupAnimationController.h"
 #include "ui/NotificationsInterface.h"
+#include "ui/effects/ItemPickupAnimationController.h"
 #include "ui/menu_ResearchControllerNEW.h"
 
 class ProgressionTest : public ::testing::Test {

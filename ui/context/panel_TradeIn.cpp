@@ -5,7 +5,7 @@
 #include "engine/RandomSource.h"
 #include "progression/Exploration.h"
 #include "progression/ItemsData.h"
-#include "ui/ItemPickupAnimationController.h"
+#include "ui/effects/ItemPickupAnimationController.h"
 
 void panel_TradeIn::UpdateUI() {
     shown = Exploration::UnexploredDistances.empty();

@@ -39,10 +39,6 @@ void DistanceIndicatorController::StartIndications() {
     active = true;
     Log::Print("(DistanceIndicatorController.StartIndications) Unexplored distances: {0}",
                Exploration::UnexploredDistances.size());
-    for (const auto& [position, distance] : Exploration::UnexploredDistances) {
-        DistanceIndicator& badge = objectPool.Activate();
-        badge.indicatedPosition = position;
-    }
     RefreshAll();
     Exploration::ExploreEvent.Add(this, [this](const ExploreEventArgs&) { RefreshAll(); });
 }
@@ -53,18 +49,23 @@ void DistanceIndicatorController::EndIndications() {
     Exploration::ExploreEvent.RemoveAll(this);
 }
 
+bool DistanceIndicatorController::Shown(GridPos position) {
+    const std::int32_t* distance = Exploration::UnexploredDistances.Find(position);
+    return distance && *distance <= MaxShownDistance;
+}
+
 void DistanceIndicatorController::RefreshAll() {
     for (DistanceIndicator* badge : objectPool.Active()) {
-        if (Exploration::UnexploredDistances.contains(badge->indicatedPosition))
+        if (Shown(badge->indicatedPosition))
             badge->Refresh();
         else
             objectPool.Disable(*badge);
     }
-    // Tiles that became reachable since the start get a badge too.
+    // Tiles that came into the band since the start (the explored area grew towards them) get a badge too.
     std::set<GridPos> shown;
     for (DistanceIndicator* badge : objectPool.Active()) shown.insert(badge->indicatedPosition);
     for (const auto& [position, distance] : Exploration::UnexploredDistances) {
-        if (shown.contains(position)) continue;
+        if (distance > MaxShownDistance || shown.contains(position)) continue;
         DistanceIndicator& badge = objectPool.Activate();
         badge.indicatedPosition = position;
         badge.Refresh();

@@ -1,7 +1,12 @@
-// DistanceIndicatorController: on the object tagged "DistanceIndicators"; shows a distance badge over every
-// unexplored tile the explorers can reach, kept up to date while tiles are explored.
+// DistanceIndicatorController: on the object tagged "DistanceIndicators"; shows a distance badge over the
+// unexplored tiles around the explored area, from the fringe (1) out to where the badge colour tops out, kept
+// up to date while tiles are explored. Farther tiles get none: the whole sea is thousands of tiles, and a
+// badge there would only repeat the top colour.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+
+#include "core/GridPos.h"
 
 #include "engine/Component.h"
 #include "ui/effects/BadgePool.h"
@@ -9,6 +14,9 @@
 
 class DistanceIndicatorController : public engine::Component {
 public:
+    // The farthest distance that gets a badge: the colour ramp's end (10 and more are all LevelHigh).
+    static constexpr std::int32_t MaxShownDistance = 10;
+
     DistanceIndicatorController();
 
     static DistanceIndicatorController* Instance() { return instance; }
@@ -23,6 +31,9 @@ public:
     void RefreshAll();
     bool Active() const { return active; }
     const BadgePool<DistanceIndicator>& Pool() const { return objectPool; }
+
+    // Whether the position is unexplored, reachable and within the band.
+    static bool Shown(GridPos position);
 
 private:
     static inline DistanceIndicatorController* instance = nullptr;

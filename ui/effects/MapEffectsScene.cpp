@@ -7,6 +7,7 @@
 #include "ui/TutorialHandler.h"
 #include "ui/effects/DistanceIndicatorController.h"
 #include "ui/effects/EffectArt.h"
+#include "ui/effects/ItemPickupAnimationController.h"
 #include "ui/effects/LevelIndicatorController.h"
 #include "ui/effects/PointerAnimator.h"
 #include "ui/effects/ResourceHarvestAnimationController.h"
@@ -37,6 +38,12 @@ void Build(engine::Scene& scene) {
         .Fill()
         .Sorting(FlightsOrder - 10)
         .Add<ResourceHarvestAnimationController>()
+        .Build(scene);
+    UiBlueprint::Group("ItemPickupAnimators")
+        .Tag("ItemPickupAnimators")
+        .Fill()
+        .Sorting(FlightsOrder)
+        .Add<ItemPickupAnimationController>()
         .Build(scene);
 
     PointerAnimator* pointer = nullptr;

@@ -14,7 +14,7 @@ void ResourceHarvestAnimationController::OnCreate() {
         return;
     }
     instance = this;
-    for (int i = 0; i < 8; ++i) pool.push_back(&Take());
+    for (int i = 0; i < 8; ++i) pool.push_back(&Make());
     ManualHarvest::HarvestEvent.Add(
         this, [this](GridPos position, const Stock& reward) { AnimateHarvest(position, reward); });
 }
@@ -25,11 +25,13 @@ void ResourceHarvestAnimationController::OnDestroy() {
 }
 
 ResourceHarvestAnimator& ResourceHarvestAnimationController::Take() {
-    if (!pool.empty()) {
-        ResourceHarvestAnimator* popup = pool.back();
-        pool.pop_back();
-        return *popup;
-    }
+    if (pool.empty()) return Make();
+    ResourceHarvestAnimator* popup = pool.back();
+    pool.pop_back();
+    return *popup;
+}
+
+ResourceHarvestAnimator& ResourceHarvestAnimationController::Make() {
     using engine::UiBlueprint;
     ResourceHarvestAnimator* popup = nullptr;
     engine::UiElement* rect = nullptr;

@@ -21,7 +21,9 @@ public:
     const std::vector<ResourceHarvestAnimator*>& All() const { return made; }
 
 private:
+    // A pop-up from the pool, or a new one when all are running.
     ResourceHarvestAnimator& Take();
+    ResourceHarvestAnimator& Make();
     static inline ResourceHarvestAnimationController* instance = nullptr;
     std::vector<ResourceHarvestAnimator*> pool;
     std::vector<ResourceHarvestAnimator*> made;

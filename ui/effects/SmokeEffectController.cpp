@@ -41,10 +41,7 @@ void SmokeEffectController::OnCreate() {
     instance = this;
     if (compatibleBuildings.empty()) compatibleBuildings = LoadData();
     for (const SmokeEmitterData& data : compatibleBuildings) dataByBuilding.emplace(data.buildingType, data);
-    for (int i = 0; i < 10; ++i) {
-        SmokeEffect& effect = TakeEmitter();
-        pool.push_back(&effect);
-    }
+    for (int i = 0; i < 10; ++i) pool.push_back(&MakeEmitter());
     listPool.resize(10);
     Buildings::BuildingEvent.Add(this, [this](const BuildingEventArgs& args) {
         Building* building = args.TriggeringBuilding;
@@ -74,11 +71,13 @@ const std::vector<SmokeEffect*>* SmokeEffectController::EffectsOf(const Building
 }
 
 SmokeEffect& SmokeEffectController::TakeEmitter() {
-    if (!pool.empty()) {
-        SmokeEffect* effect = pool.front();
-        pool.pop_front();
-        return *effect;
-    }
+    if (pool.empty()) return MakeEmitter();
+    SmokeEffect* effect = pool.front();
+    pool.pop_front();
+    return *effect;
+}
+
+SmokeEffect& SmokeEffectController::MakeEmitter() {
     engine::SceneObject& object = GetScene().CreateObject("Smoke", "", &Object());
     auto& particles = object.AddComponent<engine::ParticleSystem>();
     SmokeEffect::Configure(particles);

@@ -32,7 +32,9 @@ public:
     static std::vector<SmokeEmitterData> LoadData();
 
 private:
+    // An emitter from the front of the pool, or a new one when the pool is empty.
     SmokeEffect& TakeEmitter();
+    SmokeEffect& MakeEmitter();
     void Returned(SmokeEffect& effect);
 
     static inline SmokeEffectController* instance = nullptr;

@@ -10,9 +10,11 @@
 #include "economy/BuildingsData.h"
 #include "economy/Resource.h"
 #include "economy/ResourcesData.h"
+#include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiLayoutContext.h"
 #include "engine/ui/UiText.h"
 #include "progression/ItemData.h"
 #include "ui/BasicItemNotification.h"
@@ -532,6 +534,10 @@ void ResourceDetails(engine::Scene& scene, engine::SceneObject& root) {
     };
 }
 
+// The tutorial's message text: inset from the box's sides, and the room above (title) and below (button).
+constexpr float TutorialTextInset = 60.0f;
+constexpr float TutorialTextMargins = 350.0f;
+
 void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
     struct W {
         UiText* title = nullptr;
@@ -541,24 +547,24 @@ void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
     auto w = std::make_shared<W>();
     TutorialNotification& n = Notifications::Tutorial();
     // The tutorial's box does not dim the island it talks about.
-    auto& panel =
-        AddPanel(scene, root, n,
-                 UiBlueprint::Image("Tutorial")
-                     .Fill()
-                     .Color({0, 0, 0, 0})
-                     .Raycast()
-                     .Active(false)
-                     .Child(ShellLook::MessageBox({900, 560})
-                                .Bind(w->box)
-                                .Child(ShellLook::Title("", 900).Bind(w->title))
-                                .Child(UiBlueprint::Text("Message", "")
-                                           .Anchors({0, 0}, {1, 1}, {60, 200}, {-60, -150})
-                                           .FontSize(40)
-                                           .TextColor(ShellLook::Ink)
-                                           .Align(engine::TextAlign::Center, engine::TextVerticalAlign::Top)
-                                           .Bind(w->message))
-                                .Child(ShellLook::ActionButton("ContinueButton", "Continue", ShellLook::Accept, 0.5f,
-                                                               50, [&n] { n.ContinueButtonTouch(); }))));
+    auto& panel = AddPanel(
+        scene, root, n,
+        UiBlueprint::Image("Tutorial")
+            .Fill()
+            .Color({0, 0, 0, 0})
+            .Raycast()
+            .Active(false)
+            .Child(ShellLook::MessageBox({900, 560})
+                       .Bind(w->box)
+                       .Child(ShellLook::Title("", 900).Bind(w->title))
+                       .Child(UiBlueprint::Text("Message", "")
+                                  .Anchors({0, 0}, {1, 1}, {TutorialTextInset, 200}, {-TutorialTextInset, -150})
+                                  .FontSize(40)
+                                  .TextColor(ShellLook::Ink)
+                                  .Align(engine::TextAlign::Center, engine::TextVerticalAlign::Top)
+                                  .Bind(w->message))
+                       .Child(ShellLook::ActionButton("ContinueButton", "Continue", ShellLook::Accept, 0.5f, 50,
+                                                      [&n] { n.ContinueButtonTouch(); }))));
     panel.blocker = nullptr; // no dim
     panel.refresh = [w, &n] {
         if (w->title) w->title->text = n.titleText;
@@ -567,9 +573,14 @@ void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
     };
     panel.everyFrame = [w, &n] {
         if (!n.TickRefresh() || !w->box || !w->message) return;
-        // The box takes the message's height (at least room for two lines).
-        const float lines = static_cast<float>(std::max<std::size_t>(2, w->message->Lines().size()));
-        w->box->SetSizeDelta({w->box->SizeDelta().x, lines * w->message->fontSize * 1.25f + 330.0f});
+        // The box takes the message's height (at least room for two lines). The text is measured at the
+        // box's full width here: the last layout may be of the previous text, or of the box still growing
+        // (scaled down, so wrapped to a word a line).
+        engine::UiLayoutContext layout(engine::Application::GetRenderer());
+        const float width = w->box->SizeDelta().x - 2.0f * TutorialTextInset;
+        const float textHeight = w->message->PreferredHeight(layout, width);
+        const float twoLines = 2.0f * w->message->fontSize * 1.2f;
+        w->box->SetSizeDelta({w->box->SizeDelta().x, std::max(textHeight, twoLines) + TutorialTextMargins});
     };
 }
 } // namespace
