@@ -1,5 +1,5 @@
-// The shell in the running game: the tab badges' rule and a modal message that keeps every press from what
-// lies under it.
+// The shell in the running game: the tab badges' rule, a modal message that keeps every press from what lies
+// under it, and a failed save told over another message.
 #include <gtest/gtest.h>
 
 #include "../session/SessionFixture.h"
@@ -9,8 +9,10 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "persistence/AtomicFileWriter.h"
 #include "progression/Chests.h"
 #include "progression/Inventory.h"
+#include "ui/SaveFailedNotification.h"
 #include "ui/TreasureNotification.h"
 #include "ui/shell/panel_Alerts.h"
 #include "ui/shell/panel_MainTabs.h"
@@ -92,4 +94,25 @@ TEST_F(ShellTest, AnOpenMessageBlocksTheTabsAndTheMapUntilItHasGone) {
     EXPECT_TRUE(engine::Ui::Press("MainTabs/ExploreButton"));
     TapScreen(island); // the same tap, once the message has gone, selects a tile
     EXPECT_NE(Map::Selected(), nullptr);
+}
+
+TEST_F(ShellTest, AFailedSaveIsToldOverAnOpenMessageAndItsButtonClosesOnlyItself) {
+    Inventory::Add("chest1");
+    Chests::Use("chest1");
+    Frames(20);
+    ASSERT_TRUE(Notifications::Treasure().Active());
+    AtomicFileWriter::Fault = [](AtomicFileWriter::Step step, std::size_t, std::size_t wanted) {
+        return step == AtomicFileWriter::Step::Write ? 0 : wanted; // a full disk
+    };
+    SceneController::Instance()->Autosave();
+    AtomicFileWriter::Fault = nullptr;
+    Frames(20);
+    ASSERT_TRUE(Notifications::SaveFailed().Active());
+
+    const engine::UiPressResult ok = engine::Ui::Press("Notifications/SaveFailed/Box/OkButton");
+    ASSERT_TRUE(ok) << ok.reason;
+    Frames(30);
+    EXPECT_FALSE(Notifications::SaveFailed().Active());
+    EXPECT_TRUE(Notifications::Treasure().Active());
+    EXPECT_TRUE(engine::Ui::Press("Notifications/Treasure/Box/LaterButton"));
 }
