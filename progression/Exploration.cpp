@@ -1,6 +1,8 @@
 #include "progression/Exploration.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "map/Map.h"
@@ -225,6 +227,43 @@ void Exploration::ForceExplore(GridPos mapPosition) {
     UpdateFringeTiles(mapPosition);
     Map::SetExplore(mapPosition, true);
     if (Map::SceneInitialized() && ExploreEvent.HasHandlers()) ExploreEvent.Raise(ExploreEventArgs{mapPosition, true});
+}
+
+// One after another, the first position's fringe seeds a full search at the second, and every later one only
+// lowers distances: the result is the distances from the whole group, which one search from its fringe gives
+// directly. That holds when nothing was explored or searched before, nobody watches the steps in between (no
+// events or drawing before start-up), every position has a tile of the square (so IsExplored sees it) and the
+// group is connected (so it reaches whatever the first position's fringe reaches).
+bool Exploration::ExplorableAtOnce(std::span<const GridPos> positions) {
+    if (positions.size() < 2 || !exploredTiles.empty() || !fringeTiles.empty() || !UnexploredDistances.empty() ||
+        Map::SceneInitialized())
+        return false;
+    for (const GridPos& p : positions)
+        if (ExploreDistances::SquareIndex(p) < 0 || Map::GetMapTile(p) == nullptr) return false;
+    std::vector<std::uint8_t> reached(positions.size(), 0);
+    std::vector<std::size_t> stack{0};
+    reached[0] = 1;
+    while (!stack.empty()) {
+        const GridPos p = positions[stack.back()];
+        stack.pop_back();
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const GridPos d = positions[i] - p;
+            if (reached[i] || std::abs(d.x) + std::abs(d.y) > 1) continue;
+            reached[i] = 1;
+            stack.push_back(i);
+        }
+    }
+    return std::find(reached.begin(), reached.end(), 0) == reached.end();
+}
+
+void Exploration::ForceExploreAll(std::span<const GridPos> positions) {
+    if (!ExplorableAtOnce(positions)) {
+        for (const GridPos& p : positions) ForceExplore(p);
+        return;
+    }
+    for (const GridPos& p : positions)
+        if (AddExploredTile(p)) Map::SetExplore(p, true);
+    UpdateFringeTiles();
 }
 
 bool Exploration::IsExplored(GridPos mapPosition) {

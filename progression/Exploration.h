@@ -9,6 +9,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,10 @@ public:
     static void StartExplore(GridPos position);
     // Marks the tile explored without spending points.
     static void ForceExplore(GridPos mapPosition);
+    // The same as ForceExplore of each position in turn. A connected group explored first, before session
+    // start-up, on tiles of the square (the start block of a new world) takes one distance search instead of
+    // one per position.
+    static void ForceExploreAll(std::span<const GridPos> positions);
     // Makes the tile unexplored again; the fringe and the distances are left as they are.
     static void Unexplore(GridPos mapPosition);
 
@@ -206,6 +211,7 @@ private:
     static void ProgressTime(float seconds);
     static bool InExploredTiles(GridPos position);
     static bool Searchable(GridPos position);
+    static bool ExplorableAtOnce(std::span<const GridPos> positions);
     // False when the position was explored already.
     static bool AddExploredTile(GridPos position);
     static bool RemoveExploredTile(GridPos position);

@@ -94,8 +94,10 @@ void World::Generate(std::uint32_t seed) {
     islands.push_back(std::make_unique<Island>(GridPos{0, 0, 0}, Island::Data(45, 10, 16, 4, 6, 4, 0, 5.5, 1), true));
     startPosition = islands.front()->StartPosition();
     const GridPos s = startPosition;
+    std::vector<GridPos> startBlock;
     for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) Exploration::ForceExplore(GridPos{s.x + dx, s.y + dy, 0});
+        for (int dy = -1; dy <= 1; ++dy) startBlock.push_back(GridPos{s.x + dx, s.y + dy, 0});
+    Exploration::ForceExploreAll(startBlock);
 
     const double a0 = generator.GetRandomDoubleFromCell(-1, -1, 0.0, TwoPi, 0);
     for (std::int32_t k = 0; k < 7; ++k) {

@@ -334,3 +334,74 @@ TEST_F(ProgressionTest, ExploringAMarkedTileAlwaysYieldsExactlyOneGoldChest) {
     Exploration::ForceExplore(GridPos(-2, 0));
     EXPECT_EQ(Inventory::GetCount("chest1"), 1);
 }
+
+// Exploring a group at once leaves exactly the state of exploring its positions one after another, whether it
+// takes the single search (a connected group on tiles of the square, first thing before start-up) or not.
+TEST_F(ProgressionTest, ExploringAGroupAtOnceEqualsExploringItsPositionsInTurn) {
+    struct Case {
+        const char* name;
+        std::vector<GridPos> group;
+        bool alreadyExplored; // one tile explored before the group
+        bool sceneInitialized;
+    };
+    std::vector<GridPos> block, corner;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) block.push_back(GridPos(x + 3, y - 2));
+    for (int x = -25; x <= -24; ++x)
+        for (int y = -25; y <= -24; ++y) corner.push_back(GridPos(x, y));
+    const Case cases[] = {
+        {"block", block, false, false},
+        {"block at the corner", corner, false, false},
+        {"bent line, out of order",
+         {GridPos(0, 0), GridPos(2, 1), GridPos(1, 0), GridPos(2, 0), GridPos(1, 0)},
+         false,
+         false},
+        {"one position", {GridPos(1, 1)}, false, false},
+        {"two apart", {GridPos(0, 0), GridPos(2, 0)}, false, false},
+        {"a position without a tile", {GridPos(4, 4), GridPos(4, 5)}, false, false},
+        {"a position off the square", {GridPos(25, 0), GridPos(26, 0)}, false, false},
+        {"after another exploration", block, true, false},
+        {"after start-up", block, false, true},
+    };
+    struct State {
+        std::set<GridPos> explored, fringe;
+        ExploreDistances distances;
+        std::vector<GridPos> tilesMarked, events;
+    };
+    const auto run = [](const Case& c, bool atOnce) {
+        ResetState();
+        // Land around the middle, nothing elsewhere (as when the start island is made), and a corner.
+        PutTiles(-2, -4, 4, 4, "grass");
+        PutTiles(-25, -25, -22, -22, "grass");
+        PutTiles(25, 0, 25, 0, "grass");
+        Map::SetSceneInitialized(c.sceneInitialized);
+        State state;
+        Exploration::ExploreEvent.Add(&state,
+                                      [&state](const ExploreEventArgs& e) { state.events.push_back(e.Position); });
+        if (c.alreadyExplored) Exploration::ForceExplore(GridPos(-2, 4));
+        if (atOnce)
+            Exploration::ForceExploreAll(c.group);
+        else
+            for (const GridPos& p : c.group) Exploration::ForceExplore(p);
+        state.explored = Exploration::ExploredTiles();
+        state.fringe = Exploration::Fringe();
+        state.distances = Exploration::UnexploredDistances;
+        for (const auto& tile : Map::Tiles())
+            if (tile->Explored()) state.tilesMarked.push_back(tile->Position());
+        Exploration::ExploreEvent.Clear();
+        return state;
+    };
+    for (const Case& c : cases) {
+        const State inTurn = run(c, false), atOnce = run(c, true);
+        EXPECT_EQ(atOnce.explored, inTurn.explored) << c.name;
+        EXPECT_EQ(atOnce.fringe, inTurn.fringe) << c.name;
+        EXPECT_TRUE(atOnce.distances == inTurn.distances) << c.name;
+        EXPECT_EQ(atOnce.tilesMarked, inTurn.tilesMarked) << c.name;
+        EXPECT_EQ(atOnce.events, inTurn.events) << c.name;
+    }
+    // The block's distances are those to the whole block, over the untiled rest of the square too.
+    const ExploreDistances distances = run(cases[0], true).distances;
+    EXPECT_EQ(distances.at(GridPos(3, 0)), 1);
+    EXPECT_EQ(distances.at(GridPos(6, 2)), 5);
+    EXPECT_EQ(distances.at(GridPos(-25, 25)), 53);
+}
