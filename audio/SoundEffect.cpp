@@ -3,8 +3,13 @@
 #include "assets/sound/SoundCatalogue.h"
 #include "audio/Music.h"
 
+std::shared_ptr<const engine::AudioClip> SoundEffect::Clip() const {
+    if (clip || name.empty()) return clip;
+    return sound::SoundCatalogue::Clip(name);
+}
+
 SoundEffect SoundEffect::Named(const std::string& name, float volume, float pitch) {
-    return SoundEffect{name, sound::SoundCatalogue::Clip(name), volume, pitch};
+    return SoundEffect{name, nullptr, volume, pitch};
 }
 
 Music Music::Named(const std::string& name, float volume, float pitch) {

@@ -8,11 +8,12 @@
 
 struct SoundEffect {
     std::string name; // the sound's name in the catalogue
+    // A clip of its own; when none, the catalogue's clip of `name`, made when first played (not at start).
     std::shared_ptr<const engine::AudioClip> clip;
     float volume = 1.0f;
     float pitch = 1.0f;
 
-    const std::shared_ptr<const engine::AudioClip>& Clip() const { return clip; }
+    std::shared_ptr<const engine::AudioClip> Clip() const;
     float Volume() const { return volume; }
     float Pitch() const { return pitch; }
 

@@ -8,6 +8,7 @@
 #include "assets/ArtAtlas.h"
 #include "assets/ArtCache.h"
 #include "assets/UiArt.h"
+#include "assets/sound/SoundCache.h"
 #include "core/DesignerData.h"
 #include "core/LaunchOptions.h"
 #include "core/Log.h"
@@ -41,8 +42,11 @@ void Prepare(const GameOptions& options) {
     engine::Settings::Reload();
     engine::RandomSource::SeedFromTime();
     engine::QuitSignals::Install();
-    // The map's pictures are drawn once and kept: later starts read only what a frame shows.
-    if (options.mode != GameOptions::Mode::BakeArt) ArtCache::Open(engine::Platform::PersistentDataPath() / "art");
+    // Pictures are drawn and sounds synthesised once and kept: later starts read only what they use.
+    if (options.mode != GameOptions::Mode::BakeArt) {
+        ArtCache::Open(engine::Platform::PersistentDataPath() / "art");
+        sound::SoundCache::Open(engine::Platform::PersistentDataPath() / "sound");
+    }
 
     LaunchOptions::Current() = options.launch;
     // A new game is a first-time player's start, decided before any scene looks at the store.

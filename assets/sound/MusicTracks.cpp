@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/sound/SoundCache.h"
 #include "assets/sound/SoundCatalogue.h"
 #include "assets/sound/SynthKit.h"
 
@@ -22,7 +23,7 @@ enum Instrument { Pad, Pluck, Bell, Flute, Bass, InstrumentCount };
 // The MIDI note each waveform is recorded at.
 constexpr float BaseNote[InstrumentCount] = {50, 62, 74, 74, 38};
 
-SequenceClip::Waveform Record(Instrument which) {
+Buffer Record(Instrument which) {
     Buffer b;
     Tone t;
     t.hz = NoteHz(BaseNote[which]);
@@ -87,13 +88,25 @@ SequenceClip::Waveform Record(Instrument which) {
     }
     Normalise(b, 1.0f);
     SoftenEdges(b);
+    return b;
+}
+
+constexpr const char* InstrumentName[InstrumentCount] = {"instrument_pad", "instrument_pluck", "instrument_bell",
+                                                         "instrument_flute", "instrument_bass"};
+
+// The waveform as kept by an earlier start, else recorded (and kept).
+SequenceClip::Waveform KeptRecording(Instrument which) {
+    if (auto kept = SoundCache::Find(InstrumentName[which]); kept && kept->channels == 1)
+        return std::make_shared<const Buffer>(std::move(kept->samples));
+    Buffer b = Record(which);
+    SoundCache::Add(InstrumentName[which], b, 1);
     return std::make_shared<const Buffer>(std::move(b));
 }
 
 const std::vector<SequenceClip::Waveform>& Instruments() {
     static const std::vector<SequenceClip::Waveform> waves = [] {
         std::vector<SequenceClip::Waveform> all;
-        for (int i = 0; i < InstrumentCount; ++i) all.push_back(Record(static_cast<Instrument>(i)));
+        for (int i = 0; i < InstrumentCount; ++i) all.push_back(KeptRecording(static_cast<Instrument>(i)));
         return all;
     }();
     return waves;

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "assets/sound/SoundCache.h"
+
 namespace sound {
 
 namespace {
@@ -42,7 +44,16 @@ std::shared_ptr<const engine::AudioClip> SoundCatalogue::Clip(std::string_view n
     if (auto it = Made().find(name); it != Made().end()) return it->second;
     const SoundEntry* entry = Find(name);
     if (!entry) return nullptr;
-    auto clip = entry->make();
+    std::shared_ptr<const engine::AudioClip> clip;
+    if (auto kept = SoundCache::Find(name)) {
+        clip = std::make_shared<engine::SampleClip>(std::move(kept->samples), kept->channels);
+    } else {
+        clip = entry->make();
+        // Sample clips are kept whole; a sequence clip's notes cost nothing to make (its instruments are kept
+        // by their maker).
+        if (const auto* samples = dynamic_cast<const engine::SampleClip*>(clip.get()))
+            SoundCache::Add(name, samples->Samples(), samples->Channels());
+    }
     Made().emplace(std::string(name), clip);
     return clip;
 }
