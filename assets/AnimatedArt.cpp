@@ -78,11 +78,15 @@ float AnimatedArt::Step(double seconds, bool clouds) {
     if (moving.empty() || still) return -1.0f;
     const double steps = seconds * FramesPerSecond;
     const auto step = static_cast<long long>(std::floor(steps));
+    bool shown = false;
     for (Moving& m : moving) {
         bool frontier;
         int variant;
         const bool cloud = FogArt::Parse(m.name, frontier, variant);
         if (cloud && !clouds) continue;
+        // Off screen it need not move: once drawn again it catches up in the next step.
+        if (!engine::Texture::DrawnLastTime(m.texture)) continue;
+        shown = true;
         const long long stride = cloud ? FogArt::Stride : 1;
         const int frame = static_cast<int>((step / stride) % FrameCount(m.name));
         if (frame == m.frame) continue;
@@ -94,6 +98,7 @@ float AnimatedArt::Step(double seconds, bool clouds) {
         engine::Texture::Update(m.texture, std::move(image.rgba));
         m.frame = frame;
     }
+    if (!shown) return -1.0f;
     return static_cast<float>((static_cast<double>(step + 1) - steps) / FramesPerSecond);
 }
 

@@ -19,8 +19,9 @@ public:
 
     // The atlas made a texture of a moving name (with frame 0).
     static void Track(const std::string& name, engine::TextureId texture);
-    // Moves every tracked texture to its frame at `seconds`; returns the seconds until the next frame is
-    // due, or a negative number when nothing moves. Textures that no longer exist are dropped.
+    // Moves every tracked texture that the last drawn scene showed to its frame at `seconds`; returns the
+    // seconds until the next frame is due, or a negative number when nothing shown moves. Textures that no
+    // longer exist are dropped; one that comes back into view catches up at the next step.
     // With `clouds` false the clouds are left as they are (nothing on the map is under fog).
     static float Step(double seconds, bool clouds = true);
     static std::size_t Tracked();

@@ -21,6 +21,11 @@ CairoRenderer::~CairoRenderer() {
         cached.halves.clear();
         for (cairo_surface_t* half : cached.halves) cairo_surface_destroy(half);
     }
+    if (outer) {
+        cairo_destroy(cr);
+        cr = outer;
+    }
+    if (layer) cairo_surface_destroy(layer);
     cairo_destroy(cr);
     cairo_surface_destroy(target);
 }
@@ -56,6 +61,8 @@ cairo_surface_t* CairoRenderer::SurfaceOf(engine::TextureId texture) {
 
 void CairoRenderer::BeginFrame(engine::Color clear) {
     drawCalls = 0;
+    if (outer) EndLayer();
+    clearColor = clear;
     cairo_reset_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, clear.r / 255.0, clear.g / 255.0, clear.b / 255.0, clear.a / 255.0);
@@ -184,6 +191,42 @@ void CairoRenderer::SetClip(const engine::Rect* clip) {
     if (!clip) return;
     cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
     cairo_clip(cr);
+}
+
+bool CairoRenderer::BeginLayer(std::uint64_t key) {
+    if (!keepLayers || outer) return true;
+    if (layer && layerKept && key == layerKey) {
+        PaintLayer();
+        return false;
+    }
+    if (!layer) layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    layerKept = false;
+    layerKey = key;
+    outer = cr;
+    cr = cairo_create(layer);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, clearColor.r / 255.0, clearColor.g / 255.0, clearColor.b / 255.0, clearColor.a / 255.0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    return true;
+}
+
+void CairoRenderer::EndLayer() {
+    if (!outer) return;
+    cairo_destroy(cr);
+    cr = outer;
+    outer = nullptr;
+    layerKept = true;
+    PaintLayer();
+}
+
+void CairoRenderer::PaintLayer() {
+    cairo_surface_flush(layer);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, layer, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 void CairoRenderer::EndFrame() { cairo_surface_flush(target); }

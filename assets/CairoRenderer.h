@@ -25,12 +25,18 @@ public:
     Vec2 MeasureText(std::string_view text, float pixelSize, bool bold) override;
     void SetClip(const engine::Rect* clip) override;
     void EndFrame() override;
+    bool KeepsLayers() const override { return keepLayers; }
+    bool BeginLayer(std::uint64_t key) override;
+    void EndLayer() override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     bool SavePng(const std::filesystem::path& file) override;
 
     // Area-averaged filtering when part of a picture is drawn below half its size (whole pictures come from
     // halved copies then); bilinear otherwise, many times faster.
     bool smoothDownscale = true;
+
+    // Whether the frame's opening part is kept as one picture (see engine::Renderer::BeginLayer).
+    bool keepLayers = true;
 
     // Textures drawn in the last frame.
     int DrawCalls() const { return drawCalls; }
@@ -47,8 +53,16 @@ private:
     // The copy to draw a whole picture from at a scale below one half: the smallest one still at least as large
     // as the destination, so filtering only ever shrinks it less than twofold.
     cairo_surface_t* ScaledFor(Cached& cached, double scale, int& level);
+    void PaintLayer();
+
     int width;
     int height;
+    // The kept layer, what it shows, and the output's context while the layer is drawn into.
+    cairo_surface_t* layer = nullptr;
+    std::uint64_t layerKey = 0;
+    bool layerKept = false;
+    cairo_t* outer = nullptr;
+    engine::Color clearColor{};
     int drawCalls = 0;
     cairo_surface_t* target = nullptr;
     cairo_t* cr = nullptr;

@@ -14,6 +14,7 @@ void FrameRecorder::Mix(const void* data, std::size_t size) {
 void FrameRecorder::BeginFrame(Color clearColor) {
     calls.clear();
     texts.clear();
+    layerOpen = static_cast<std::size_t>(-1);
     hash = 0xcbf29ce484222325ULL;
     clear = clearColor;
     const Vec2 size = target.OutputSize();
@@ -87,20 +88,52 @@ void FrameRecorder::DrawText(std::string_view text, Vec2 anchor, float pixelSize
     Mix(bold);
 }
 
+bool FrameRecorder::BeginLayer(std::uint64_t key) {
+    Call call{Kind::Layer};
+    call.key = key;
+    call.text = calls.size(); // until its end is recorded
+    layerOpen = calls.size();
+    calls.push_back(call);
+    const std::uint8_t kind = 5;
+    Mix(kind);
+    Mix(key);
+    return true;
+}
+
+void FrameRecorder::EndLayer() {
+    if (layerOpen < calls.size()) calls[layerOpen].text = calls.size();
+    layerOpen = static_cast<std::size_t>(-1);
+    calls.push_back(Call{Kind::LayerEnd});
+    const std::uint8_t kind = 6;
+    Mix(kind);
+}
+
 void FrameRecorder::Replay() {
     target.BeginFrame(clear);
-    for (const Call& call : calls) switch (call.kind) {
-        case Kind::Texture:
-            target.DrawTexture(call.texture, call.source, call.destination, call.angle, call.color, call.flipX);
-            break;
-        case Kind::Fill: target.FillRect(call.destination, call.color); break;
-        case Kind::Text:
-            target.DrawText(texts[call.text], {call.destination.x, call.destination.y}, call.pixelSize, call.color,
-                            call.align, call.flipX);
-            break;
-        case Kind::Clip: target.SetClip(call.flipX ? &call.destination : nullptr); break;
-        }
+    ReplayCalls(target);
     target.EndFrame();
+}
+
+void FrameRecorder::ReplayCalls(Renderer& into) const {
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const Call& call = calls[i];
+        switch (call.kind) {
+        case Kind::Texture:
+            into.DrawTexture(call.texture, call.source, call.destination, call.angle, call.color, call.flipX);
+            break;
+        case Kind::Fill: into.FillRect(call.destination, call.color); break;
+        case Kind::Text:
+            into.DrawText(texts[call.text], {call.destination.x, call.destination.y}, call.pixelSize, call.color,
+                          call.align, call.flipX);
+            break;
+        case Kind::Clip: into.SetClip(call.flipX ? &call.destination : nullptr); break;
+        case Kind::Layer:
+            // A kept picture of the layer: its calls are skipped, and so is its end.
+            if (!into.BeginLayer(call.key)) i = call.text;
+            break;
+        case Kind::LayerEnd: into.EndLayer(); break;
+        }
+    }
 }
 
 } // namespace engine

@@ -26,6 +26,9 @@ public:
     }
     void SetClip(const Rect* clip) override;
     void EndFrame() override {}
+    bool KeepsLayers() const override { return target.KeepsLayers(); }
+    bool BeginLayer(std::uint64_t key) override;
+    void EndLayer() override;
     bool ReadPixels(std::vector<std::uint8_t>&, int&, int&) override { return false; }
     bool SavePng(const std::filesystem::path&) override { return false; }
 
@@ -35,9 +38,11 @@ public:
     std::size_t CallCount() const { return calls.size(); }
     // Draws the recorded frame into the real renderer (BeginFrame ... EndFrame).
     void Replay();
+    // Draws the recorded calls (not the frame's clear) into a renderer.
+    void ReplayCalls(Renderer& into) const;
 
 private:
-    enum class Kind : std::uint8_t { Texture, Fill, Text, Clip };
+    enum class Kind : std::uint8_t { Texture, Fill, Text, Clip, Layer, LayerEnd };
     struct Call {
         Kind kind;
         TextureId texture = 0;
@@ -48,7 +53,8 @@ private:
         bool flipX = false; // texture: mirrored; text: bold; clip: set (else lifted)
         float pixelSize = 0.0f;
         TextAlign align = TextAlign::Left;
-        std::size_t text = 0; // index into texts
+        std::size_t text = 0;  // index into texts; layer: the index of its end
+        std::uint64_t key = 0; // layer
     };
     void Mix(const void* data, std::size_t size);
     template <class T>
@@ -61,6 +67,7 @@ private:
     std::vector<Call> calls;
     std::vector<std::string> texts;
     std::uint64_t hash = 0;
+    std::size_t layerOpen = static_cast<std::size_t>(-1);
 };
 
 } // namespace engine

@@ -37,6 +37,18 @@ public:
     virtual void SetClip(const Rect* clip) = 0;
     virtual void EndFrame() = 0;
 
+    // A kept layer: the frame's opening part (its clear colour and everything drawn up to the call) kept as one
+    // picture, so a frame whose opening part is unchanged costs one copy of it. `key` tells its content; the
+    // caller draws the part only when BeginLayer returns true, then calls EndLayer, which puts the kept
+    // picture on the output. With false the picture kept for `key` is on the output already (no EndLayer).
+    // Renderers that keep no layers say so, and are given the part's calls directly.
+    virtual bool KeepsLayers() const { return false; }
+    virtual bool BeginLayer(std::uint64_t key) {
+        (void)key;
+        return true;
+    }
+    virtual void EndLayer() {}
+
     // What the last frame drew, as straight RGBA rows from the top; false when the renderer keeps no pixels.
     virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
     virtual bool SavePng(const std::filesystem::path& file) = 0;

@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/DebugOverlay.h"
+#include "engine/FrameRecorder.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -40,6 +41,7 @@ struct View {
         const Rect screen{at.x - sprite.pivot.x * w, at.y - sprite.pivot.y * h, w, h};
         const Rect dest = ToRenderer(screen);
         if (!Visible(dest)) return;
+        Texture::NoteDrawn(sprite.texture);
         renderer.DrawTexture(sprite.texture, sprite.SourceRect(), dest, -rotation, tint, flipX);
     }
 };
@@ -138,6 +140,7 @@ void DrawDebugOverlay(View& view) {
 } // namespace
 
 void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
+    Texture::BeginDrawing();
     const Vec2 size = renderer.OutputSize();
     const Camera* camera = nullptr;
     if (scene)
@@ -147,18 +150,35 @@ void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
     View view{renderer, size, camera};
     if (scene) {
         if (camera && camera->IsActiveAndEnabled()) {
-            if (camera->backgroundTexture && Texture::Exists(camera->backgroundTexture)) {
-                Sprite s{camera->backgroundTexture, {}, {}, 1.0f};
-                renderer.DrawTexture(camera->backgroundTexture, s.SourceRect(), {0, 0, size.x, size.y}, 0.0f,
-                                     Color::White());
-            }
             const auto sprites = scene->FindActiveComponents<SpriteRenderer>();
             std::vector<SpriteRenderer*> ordered(sprites.begin(), sprites.end());
             std::stable_sort(ordered.begin(), ordered.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
                 return a->sortingOrder < b->sortingOrder;
             });
-            DrawSprites(view, ordered, true);
-            DrawTileMaps(view, *scene);
+            // The world under the sprites (background, sprites below 0, the tile layers) changes far less often
+            // than what is drawn over it (particles, the interface): a renderer that keeps layers redraws it
+            // only when its calls differ.
+            const auto drawWorld = [&](View& into) {
+                if (camera->backgroundTexture && Texture::Exists(camera->backgroundTexture)) {
+                    Sprite s{camera->backgroundTexture, {}, {}, 1.0f};
+                    into.renderer.DrawTexture(camera->backgroundTexture, s.SourceRect(), {0, 0, size.x, size.y}, 0.0f,
+                                              Color::White());
+                }
+                DrawSprites(into, ordered, true);
+                DrawTileMaps(into, *scene);
+            };
+            if (renderer.KeepsLayers()) {
+                FrameRecorder world(renderer);
+                world.BeginFrame(camera->backgroundColor);
+                View worldView{world, size, camera};
+                drawWorld(worldView);
+                if (renderer.BeginLayer(world.Hash())) {
+                    world.ReplayCalls(renderer);
+                    renderer.EndLayer();
+                }
+            } else {
+                drawWorld(view);
+            }
             DrawSprites(view, ordered, false);
             DrawParticles(view, *scene);
         }

@@ -13,6 +13,7 @@ struct Entry {
     std::uint32_t revision = 1;
     std::vector<std::uint8_t> pixels;
     std::function<std::vector<std::uint8_t>()> make; // lazy textures only; dropped once Update sets pixels
+    std::uint64_t drawnIn = 0;                       // the scene drawing that last showed it
 };
 // Indexed by id - 1: ids are handed out in sequence and never reused, and drawing asks about every sprite.
 std::vector<Entry>& Store() {
@@ -20,6 +21,7 @@ std::vector<Entry>& Store() {
     return store;
 }
 TextureId nextId = 1;
+std::uint64_t drawing = 0; // the scene drawing the notes belong to
 
 Entry* Find(TextureId id) {
     auto& store = Store();
@@ -108,6 +110,15 @@ const std::vector<std::uint8_t>* Texture::Pixels(TextureId id) {
 std::uint32_t Texture::Revision(TextureId id) {
     const Entry* found = Find(id);
     return found ? found->revision : 0;
+}
+
+void Texture::BeginDrawing() { ++drawing; }
+void Texture::NoteDrawn(TextureId id) {
+    if (Entry* found = Find(id)) found->drawnIn = drawing;
+}
+bool Texture::DrawnLastTime(TextureId id) {
+    const Entry* found = Find(id);
+    return found != nullptr && drawing != 0 && found->drawnIn == drawing;
 }
 
 } // namespace engine

@@ -30,6 +30,12 @@ public:
     static const std::vector<std::uint8_t>* Pixels(TextureId id);
     // Grows on every Update, so renderers know when to upload again.
     static std::uint32_t Revision(TextureId id);
+
+    // Which textures the last drawn scene showed (the scene renderer notes them), so that moving pictures
+    // off screen need not be stepped. BeginDrawing starts a new scene's notes.
+    static void BeginDrawing();
+    static void NoteDrawn(TextureId id);
+    static bool DrawnLastTime(TextureId id);
 };
 
 } // namespace engine

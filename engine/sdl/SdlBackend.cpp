@@ -96,6 +96,12 @@ private:
     void Handle(const SDL_Event& e, SdlRenderer& renderer) {
         switch (e.type) {
         case SDL_QUIT: Application::Quit(); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // Target textures lost their pixels: the kept layer is drawn again.
+            renderer.ForgetKeptLayer();
+            Redraw::Request();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/ImageScale.h"
+
 #include "engine/Log.h"
 #include "engine/sdl/SdlBackend.h"
 
@@ -19,11 +21,16 @@ std::uint32_t Pack(Color c) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer(renderer), surface(surface) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (!TTF_WasInit()) TTF_Init();
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, up] : textures) SDL_DestroyTexture(up.texture);
+    for (auto& [id, copy] : shrunk)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
+    if (layer) SDL_DestroyTexture(layer);
     for (auto& [size, font] : fonts)
         if (font) TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
@@ -39,8 +46,16 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame;
+    clearColor = clear;
+    if (drawingLayer) EndLayer();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    clearPending = true;
+}
+
+void SdlRenderer::ClearIfPending() {
+    if (!clearPending) return;
+    clearPending = false;
+    SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer);
 }
 
@@ -70,10 +85,80 @@ SDL_Texture* SdlRenderer::Upload(TextureId id) {
     return up.texture;
 }
 
+const SdlRenderer::Shrunk* SdlRenderer::ShrunkCopy(TextureId id, int width, int height) {
+    Shrunk& copy = shrunk[id];
+    const std::uint32_t revision = Texture::Revision(id);
+    const bool sameSize = copy.width == width && copy.height == height && copy.revision != 0;
+    if (sameSize && copy.revision == revision) return copy.texture ? &copy : nullptr;
+    // A new size is used shrunk on the fly until it is asked for again in a later frame; a new picture at
+    // the same size (a moving picture's next step) gets its copy at once.
+    const bool sizeHeld = copy.askedWidth == width && copy.askedHeight == height && copy.askedFrame < frame;
+    if (!sameSize && !sizeHeld) {
+        if (copy.askedWidth != width || copy.askedHeight != height) {
+            copy.askedWidth = width;
+            copy.askedHeight = height;
+            copy.askedFrame = frame;
+        }
+        return nullptr;
+    }
+    const std::vector<std::uint8_t>* pixels = Texture::Pixels(id);
+    if (!pixels) return nullptr;
+    const std::vector<std::uint8_t> small =
+        ShrinkImage(*pixels, Texture::Width(id), Texture::Height(id), width, height);
+    Texture::ReleasePixels(id);
+    // Fully transparent rows and columns at the sides are left out: drawing them costs as much as any.
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (small[(static_cast<std::size_t>(y) * width + x) * 4 + 3] != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    copy.texture = nullptr;
+    copy.width = width;
+    copy.height = height;
+    copy.revision = revision;
+    copy.kept = SDL_Rect{0, 0, 0, 0};
+    if (x1 < 0) return &copy; // nothing to draw
+    copy.kept = SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    copy.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, copy.kept.w, copy.kept.h);
+    if (!copy.texture) {
+        copy.revision = 0;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(copy.texture, nullptr, &small[(static_cast<std::size_t>(y0) * width + x0) * 4], width * 4);
+    return &copy;
+}
+
 void SdlRenderer::DrawTexture(TextureId id, const Rect& source, const Rect& destination, float angle, Color tint,
                               bool flipX) {
+    ClearIfPending();
     SDL_Texture* texture = Upload(id);
     if (!texture) return;
+    if (software && angle == 0.0f && !flipX && source.x == 0.0f && source.y == 0.0f) {
+        const int w = Texture::Width(id);
+        const int h = Texture::Height(id);
+        const int dw = static_cast<int>(std::lround(destination.width));
+        const int dh = static_cast<int>(std::lround(destination.height));
+        // Whole pictures drawn at three quarters of their size or less.
+        if (source.width == static_cast<float>(w) && source.height == static_cast<float>(h) && dw > 0 && dh > 0 &&
+            dw * 4 <= w * 3 && dh * 4 <= h * 3)
+            if (const Shrunk* small = ShrunkCopy(id, dw, dh)) {
+                if (!small->texture) return; // fully transparent
+                SDL_SetTextureColorMod(small->texture, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(small->texture, tint.a);
+                const SDL_Rect dst{static_cast<int>(std::lround(destination.x)) + small->kept.x,
+                                   static_cast<int>(std::lround(destination.y)) + small->kept.y, small->kept.w,
+                                   small->kept.h};
+                SDL_RenderCopy(renderer, small->texture, nullptr, &dst);
+                return;
+            }
+    }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
@@ -83,7 +168,56 @@ void SdlRenderer::DrawTexture(TextureId id, const Rect& source, const Rect& dest
                       flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+bool SdlRenderer::KeepsLayers() const { return SDL_RenderTargetSupported(renderer) == SDL_TRUE; }
+
+bool SdlRenderer::BeginLayer(std::uint64_t key) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (layer && (w != layerWidth || h != layerHeight)) {
+        SDL_DestroyTexture(layer);
+        layer = nullptr;
+        layerKept = false;
+    }
+    if (layer && layerKept && key == layerKey) {
+        clearPending = false;
+        DrawKeptLayer();
+        return false;
+    }
+    if (!layer) {
+        // The output's own format, so that putting the layer on it is a plain copy.
+        const Uint32 format = surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        layer = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!layer) return true; // drawn straight onto the output, as without layers
+        layerWidth = w;
+        layerHeight = h;
+    }
+    if (SDL_SetRenderTarget(renderer, layer) != 0) return true;
+    clearPending = false; // the layer covers the output
+    drawingLayer = true;
+    layerKept = false;
+    layerKey = key;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer);
+    return true;
+}
+
+void SdlRenderer::EndLayer() {
+    if (!drawingLayer) return;
+    drawingLayer = false;
+    SDL_SetRenderTarget(renderer, nullptr);
+    layerKept = true;
+    DrawKeptLayer();
+}
+
+void SdlRenderer::DrawKeptLayer() {
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, layer, nullptr, nullptr);
+}
+
 void SdlRenderer::FillRect(const Rect& destination, Color color) {
+    ClearIfPending();
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     const SDL_FRect r = ToSdl(destination);
     SDL_RenderFillRectF(renderer, &r);
@@ -129,6 +263,7 @@ Vec2 SdlRenderer::MeasureText(std::string_view text, float pixelSize, bool bold)
 
 void SdlRenderer::DrawText(std::string_view text, Vec2 anchor, float pixelSize, Color color, TextAlign align,
                            bool bold) {
+    ClearIfPending();
     if (text.empty()) return;
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
     auto key = std::make_tuple(std::string(text), size, Pack(color), bold);
@@ -170,6 +305,7 @@ void SdlRenderer::DropUnusedText() {
 }
 
 void SdlRenderer::EndFrame() {
+    ClearIfPending();
     if (frame % 60 == 0) DropUnusedText();
     if (!captureFile.empty()) {
         const std::filesystem::path file = std::move(captureFile);
@@ -183,6 +319,7 @@ void SdlRenderer::EndFrame() {
 }
 
 bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    ClearIfPending();
     SDL_GetRendererOutputSize(renderer, &width, &height);
     rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;

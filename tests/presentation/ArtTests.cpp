@@ -1,6 +1,7 @@
 // The drawn art: every name the map uses resolves, and blend tiles cover the sides their pattern names.
 #include <gtest/gtest.h>
 
+#include "assets/AnimatedArt.h"
 #include "assets/ArtAtlas.h"
 #include "assets/BuildingArt.h"
 #include "assets/CoastArt.h"
@@ -8,6 +9,7 @@
 #include "assets/FogArt.h"
 #include "assets/TerrainArt.h"
 #include "assets/WaterArt.h"
+#include "engine/Texture.h"
 #include "map/BlendPatterns.h"
 
 namespace {
@@ -144,6 +146,29 @@ TEST(Art, TheSeaMovesInALoopAndJoinsItsNeighboursWithoutSeams) {
                 EXPECT_NEAR(c[ch], d[ch], 24) << t;
             }
         }
+}
+
+TEST(Art, MovingPicturesStepOnlyWhileTheLastDrawingShowedThem) {
+    AnimatedArt::Clear();
+    const ArtImage sea = WaterArt::Ocean(0);
+    const engine::TextureId texture = engine::Texture::Create(sea.rgba, sea.width, sea.height);
+    AnimatedArt::Track("terrain/ocean", texture);
+    const std::uint32_t revision = engine::Texture::Revision(texture);
+    const double frame = 1.0 / AnimatedArt::FramesPerSecond;
+    // Not on screen: left as it is, and nothing asks to be woken for it.
+    engine::Texture::BeginDrawing();
+    EXPECT_LT(AnimatedArt::Step(2.5 * frame), 0.0f);
+    EXPECT_EQ(engine::Texture::Revision(texture), revision);
+    // Drawn: it catches up with the time, and the next step is due within a frame.
+    engine::Texture::BeginDrawing();
+    engine::Texture::NoteDrawn(texture);
+    const float next = AnimatedArt::Step(2.5 * frame);
+    EXPECT_GT(next, 0.0f);
+    EXPECT_LE(next, static_cast<float>(frame));
+    EXPECT_NE(engine::Texture::Revision(texture), revision);
+    EXPECT_EQ(*engine::Texture::Pixels(texture), WaterArt::Ocean(2).rgba);
+    AnimatedArt::Clear();
+    engine::Texture::Destroy(texture);
 }
 
 } // namespace
