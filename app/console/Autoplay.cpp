@@ -11,9 +11,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/console/CommandMoves.h"
 #include "app/console/ConsoleCommands.h"
 #include "app/console/ConsoleSession.h"
 #include "app/console/ConsoleText.h"
+#include "app/console/TouchMoves.h"
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "economy/BuildingsData.h"
@@ -190,7 +192,13 @@ std::optional<std::string> Bottleneck(const std::vector<Stock>& costs) {
 } // namespace
 
 Autoplay::Autoplay(Settings settings, std::function<void(const std::string&)> print)
-    : settings(std::move(settings)), print(std::move(print)) {}
+    : settings(std::move(settings)), print(std::move(print)) {
+    const AutoplayMoves::Trace trace = [this](const std::string& action) { Trace(action); };
+    if (this->settings.byTouch)
+        moves = std::make_unique<TouchMoves>(trace, this->settings.shotsDir);
+    else
+        moves = std::make_unique<CommandMoves>(trace);
+}
 
 double Autoplay::CalendarSeconds() const {
     return (engine::Clock::UtcNow() - ConsoleSession::StartTime()).TotalSeconds();
@@ -232,7 +240,7 @@ bool Autoplay::Build(const std::string& type) {
     const auto tile = TileFor(type, start);
     if (!tile || !PlayRules::WhyNotBuild(type, *tile).empty()) return false;
     const bool first = Buildings::BuildingCount(type) == 0;
-    PlayRules::Build(type, *tile);
+    if (!moves->Build(type, *tile)) return false;
     Trace(fmt::format("build {0} {1} {2}", TypeForOutput(type), tile->x, tile->y));
     if (first) Milestone("first " + TypeForOutput(type));
     return true;
@@ -272,9 +280,10 @@ bool Autoplay::Upgrade(const std::string& type) {
     for (const auto& building : Buildings::All())
         if (building->Type() == type && (!lowest || building->Level() < lowest->Level())) lowest = building.get();
     if (!lowest || !PlayRules::WhyNotUpgrade(lowest->MapPosition()).empty()) return false;
-    const int level = PlayRules::Upgrade(lowest->MapPosition());
-    Trace(fmt::format("upgrade {0} {1} {2} to level {3}", TypeForOutput(type), lowest->MapPosition().x,
-                      lowest->MapPosition().y, level));
+    const GridPos at = lowest->MapPosition();
+    if (!moves->Upgrade(at)) return false;
+    const int level = Map::GetMapTile(at)->Building()->Level();
+    Trace(fmt::format("upgrade {0} {1} {2} to level {3}", TypeForOutput(type), at.x, at.y, level));
     return true;
 }
 
@@ -282,7 +291,7 @@ bool Autoplay::TryResearch() {
     std::string name;
     const auto goal = Goal(name);
     if (name.empty() || name == LaunchPad || !PlayRules::WhyNotResearch(name).empty()) return false;
-    PlayRules::Research(name);
+    if (!moves->Research(name)) return false;
     Milestone("research " + TypeForOutput(name));
     return true;
 }
@@ -309,9 +318,10 @@ bool Autoplay::TryObjectives() {
                 if (building->Type() == model.Type() && (!highest || building->Level() > highest->Level()))
                     highest = building.get();
             if (!highest || !PlayRules::WhyNotUpgrade(highest->MapPosition()).empty()) continue;
-            const int level = PlayRules::Upgrade(highest->MapPosition());
-            Trace(fmt::format("upgrade {0} {1} {2} to level {3}", TypeForOutput(model.Type()), highest->MapPosition().x,
-                              highest->MapPosition().y, level));
+            const GridPos at = highest->MapPosition();
+            if (!moves->Upgrade(at)) continue;
+            const int level = Map::GetMapTile(at)->Building()->Level();
+            Trace(fmt::format("upgrade {0} {1} {2} to level {3}", TypeForOutput(model.Type()), at.x, at.y, level));
             return true;
         }
     }
@@ -354,8 +364,7 @@ bool Autoplay::TryExplore() {
             bestTouches = touches;
         }
     }
-    if (!best) return false;
-    PlayRules::Explore(*best);
+    if (!best || !moves->Explore(*best)) return false;
     const MapTile* tile = Map::GetMapTile(*best);
     Trace(fmt::format("explore {0} {1} {2}{3}", best->x, best->y, TypeForOutput(tile->Type()),
                       tile->NaturalFeature() ? " " + TypeForOutput(tile->NaturalFeature()->Type()) : ""));
@@ -376,31 +385,8 @@ void Autoplay::AssignWorkers() {
     const int wanted = anyExplorable ? std::clamp(share, std::min(10, total), lookingFor.empty() ? 200 : 500) : 0;
     const int current = Exploration::WorkersCommitted();
     if (std::abs(wanted - current) >= 5 || (wanted == 0 && current != 0))
-        if (PlayRules::WhyNotCommitWorkers(wanted).empty()) {
-            PlayRules::CommitWorkers(wanted);
-            Trace(fmt::format("workers {0}", wanted));
-        }
-}
-
-// Runs a console command as typed; its output goes to the trace. False when the command refused.
-bool Autoplay::RunCommand(const std::string& line) {
-    std::istringstream words(line);
-    std::vector<std::string> tokens;
-    for (std::string word; words >> word;) tokens.push_back(word);
-    const ::Command* command = ConsoleCommands::Find(tokens.front());
-    std::ostringstream out;
-    bool done = false;
-    try {
-        done = command && command->run(std::vector<std::string>(tokens.begin() + 1, tokens.end()), out) == 0;
-    } catch (const std::exception&) {
-        done = false;
-    }
-    if (done) {
-        std::string text = out.str();
-        while (!text.empty() && text.back() == '\n') text.pop_back();
-        Trace(text);
-    }
-    return done;
+        if (PlayRules::WhyNotCommitWorkers(wanted).empty() && moves->CommitWorkers(wanted))
+            Trace(fmt::format("workers {0}", Exploration::WorkersCommitted()));
 }
 
 // Objectives claimed, the free chest taken, chests opened and bonuses spent on what holds the bot up most.
@@ -410,18 +396,18 @@ bool Autoplay::TryItems() {
         const Objective* objective = Objectives::Slot(slot);
         if (!objective || !objective->IsComplete()) continue;
         const std::string description = objective->Description();
-        if (RunCommand(fmt::format("claim {0}", slot))) {
+        if (moves->Claim(slot)) {
             Milestone("objective " + description);
             acted = true;
         }
     }
-    if (FreeChest::Available() && RunCommand("freechest")) acted = true;
+    if (FreeChest::Available() && moves->TakeFreeChest()) acted = true;
     const auto stacks = Inventory::AllItemStacks();
     for (const auto& [type, stack] : stacks) {
         const ItemData* item = ItemsData::GetData(type);
         if (!item) continue;
         if (item->ItemClass() == ItemData::Classification::Chest) {
-            while (Inventory::GetCount(type) > 0 && RunCommand("use " + TypeForOutput(type))) acted = true;
+            while (Inventory::GetCount(type) > 0 && moves->UseItem(type)) acted = true;
         } else if (item->ItemClass() == ItemData::Classification::Bonus) {
             std::string name;
             const auto need = Bottleneck(Goal(name));
@@ -429,12 +415,11 @@ bool Autoplay::TryItems() {
             if (need) choices.push_back(*need);
             for (const std::string& r : Bonuses::OfferedResources()) choices.push_back(r);
             for (const std::string& resource : choices)
-                if (Bonuses::CanApplyTo(resource, type) &&
-                    RunCommand("use " + TypeForOutput(type) + " " + TypeForOutput(resource))) {
+                if (Bonuses::CanApplyTo(resource, type) && moves->UseItem(type, resource)) {
                     acted = true;
                     break;
                 }
-        } else if (RunCommand("use " + TypeForOutput(type))) {
+        } else if (moves->UseItem(type)) {
             acted = true;
         }
     }
@@ -442,13 +427,13 @@ bool Autoplay::TryItems() {
 }
 
 void Autoplay::RaiseIdleBudget() {
-    while (!IdleTime::IdleTimeMaxed()) {
-        IdleTime::IncreaseLevel();
+    while (!IdleTime::IdleTimeMaxed() && moves->RaiseIdleBudget()) {
         Trace(fmt::format("idle budget {0} h", IdleTime::AvailableIdleTime().TotalHours()));
     }
 }
 
 void Autoplay::Act() {
+    moves->Tend();
     RaiseIdleBudget();
     for (int round = 0; round < 50; ++round) {
         if (Launched()) return;

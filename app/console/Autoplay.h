@@ -1,5 +1,6 @@
-// The playing bot: a new game played through the console's own rules with a simple, honest strategy, printing
-// a timeline of milestones and the time to the first launch (or why it stopped).
+// The playing bot: a new game played with a simple, honest strategy, printing a timeline of milestones and the
+// time to the first launch (or why it stopped). The strategy decides; its moves are made either through the
+// console's own rules and commands or, by touch, by pressing the interface as a player would (AutoplayMoves).
 //
 // The strategy, every ten seconds of play: raise the idle budget; claim complete objectives, take the free chest,
 // open chests and spend bonuses on the resource that holds it up most (through the console's own commands); keep
@@ -12,9 +13,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/console/AutoplayMoves.h"
 #include "core/GridPos.h"
 #include "economy/Stock.h"
 
@@ -31,6 +34,8 @@ public:
         std::string until;          // stop after the first milestone whose text contains this
         bool trace = false;         // print every action, not only the milestones
         bool continueSaved = false; // go on with the game saved in the data folder, when there is one
+        bool byTouch = false;       // every move made by pressing the interface instead of console commands
+        std::string shotsDir;       // by touch: a screenshot of each panel the first time it is seen
     };
     struct Result {
         bool won = false;
@@ -55,7 +60,6 @@ private:
     void Act();
     void RaiseIdleBudget();
     void AssignWorkers();
-    bool RunCommand(const std::string& line);
     bool TryItems();
     bool TryExplore();
     bool TryResearch();
@@ -68,6 +72,7 @@ private:
 
     Settings settings;
     std::function<void(const std::string&)> print;
+    std::unique_ptr<AutoplayMoves> moves;
     GridPos start{};
     std::string lookingFor; // a building type that has no tile to stand on yet
     bool stopAtMilestone = false;

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
@@ -236,11 +237,29 @@ void ConsoleSession::PressWhenReady(const std::string& path, int maxFrames) {
 }
 
 void ConsoleSession::TapScreen(Vec2 screen) {
-    RequireGame();
     using Kind = engine::headless::ScriptedTouch::Kind;
+    RunTouches({{1, 0, Kind::Down, screen}, {2, 0, Kind::Up, screen}}, 2);
+}
+
+void ConsoleSession::DragScreen(Vec2 from, Vec2 to, int steps) {
+    using Kind = engine::headless::ScriptedTouch::Kind;
+    constexpr int RestFrames = 3;
+    steps = std::max(1, steps);
+    std::vector<engine::headless::ScriptedTouch> touches{{1, 0, Kind::Down, from}};
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        touches.push_back({1 + i, 0, Kind::Move, from + (to - from) * t});
+    }
+    const int up = steps + 2 + RestFrames;
+    touches.push_back({up, 0, Kind::Up, to});
+    RunTouches(touches, up);
+}
+
+void ConsoleSession::RunTouches(const std::vector<engine::headless::ScriptedTouch>& touches, int frames) {
+    RequireGame();
     engine::headless::HeadlessLoop loop(DefaultFrameSeconds);
-    loop.Script({{1, 0, Kind::Down, screen}, {2, 0, Kind::Up, screen}});
-    for (int frame = 0; frame < 2; ++frame) {
+    loop.Script(touches);
+    for (int frame = 0; frame < frames; ++frame) {
         engine::Clock::Advance(ClockSpan(DefaultFrameSeconds));
         ApplyScreen();
         loop.Step();

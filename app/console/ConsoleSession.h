@@ -7,8 +7,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/headless/HeadlessLoop.h"
 
 class ConsoleSession {
 public:
@@ -66,6 +68,9 @@ public:
     // A finger down on a screen point (pixels, y up) and up again on the next frame, through the same input
     // as a real touch (the map takes it when no widget is there).
     static void TapScreen(Vec2 screen);
+    // A finger put down on `from`, moved to `to` in even steps over `steps` frames, rested there for a few
+    // frames (so nothing is flung) and lifted.
+    static void DragScreen(Vec2 from, Vec2 to, int steps = 8);
 
 private:
     static void StartApp();
@@ -83,4 +88,5 @@ private:
     static inline bool hasInsets = false;
     static inline float insets[4] = {0, 0, 0, 0};
     static void ApplyScreen();
+    static void RunTouches(const std::vector<engine::headless::ScriptedTouch>& touches, int frames);
 };

@@ -32,7 +32,7 @@ const char* UsageText() {
            "                      [--safe-area L,T,R,B]\n"
            "       skerry-console --autoplay [--seed S] [--schedule active|casual] [--max-days D] [--until TEXT] "
            "[--trace]\n"
-           "                      [--continue]\n"
+           "                      [--continue] [--by-touch [--shots DIR]]\n"
            "                      [--data DIR] [--data-dir DIR]\n";
 }
 
@@ -89,6 +89,10 @@ Options Parse(int argc, char** argv) {
             options.play.continueSaved = true;
         else if (arg == "--trace")
             options.play.trace = true;
+        else if (arg == "--by-touch")
+            options.play.byTouch = true;
+        else if (arg == "--shots")
+            options.play.shotsDir = value(i, arg);
         else if (arg == "--until")
             options.play.until = value(i, arg);
         else if (arg == "--schedule") {
@@ -105,6 +109,8 @@ Options Parse(int argc, char** argv) {
         } else
             throw std::invalid_argument("unknown option '" + arg + "'");
     }
+    if (!options.play.shotsDir.empty() && !options.play.byTouch)
+        throw std::invalid_argument("--shots needs --by-touch");
     return options;
 }
 
