@@ -45,10 +45,37 @@ MapTile* Map::GetOrAdoptTile(GridPos position) {
     return order.back().get();
 }
 
+std::shared_ptr<MapTile> Map::MakeTile(std::shared_ptr<const MapTile::Data> data, GridPos position, int elevation) {
+    if (position.z == 0 && WithinBounds(position)) {
+        if (!tileBlock) tileBlock = std::make_shared<TileBlock>();
+        auto& cell =
+            tileBlock
+                ->tiles[static_cast<std::size_t>((position.y - MinCoordinate) * Side + (position.x - MinCoordinate))];
+        // Taken when a tile replaced here is still held elsewhere: the new one gets its own allocation.
+        if (!cell) {
+            cell.emplace(std::move(data), position, elevation);
+            return std::shared_ptr<MapTile>(tileBlock, &*cell);
+        }
+    }
+    return std::make_shared<MapTile>(std::move(data), position, elevation);
+}
+
+void Map::EmptyTileBlock() {
+    if (!tileBlock) return;
+    if (tileBlock.use_count() > 1) {
+        tileBlock.reset();
+        return;
+    }
+    for (auto& cell : tileBlock->tiles) cell.reset();
+}
+
 MapTile* Map::SetTerrainTile(GridPos position, const std::string& type, int elevation) {
-    auto data = MapTilesData::GetMapTileData(type);
+    return SetTerrainTile(position, MapTilesData::GetMapTileData(type), elevation);
+}
+
+MapTile* Map::SetTerrainTile(GridPos position, std::shared_ptr<const MapTile::Data> data, int elevation) {
     if (!data || !WithinBounds(position)) return nullptr;
-    auto tile = std::make_shared<MapTile>(std::move(data), position, elevation);
+    auto tile = MakeTile(std::move(data), position, elevation);
     tile->SetExplored(Exploration::IsExplored(position));
     MapTile* result = tile.get();
     const std::int32_t slot = FindSlot(position);
@@ -198,6 +225,7 @@ void Map::OverrideTile(GridPos position, const std::string& tile) {
 
 void Map::Reset(bool resetEvents) {
     order.clear();
+    EmptyTileBlock();
     std::fill(square.begin(), square.end(), -1);
     index.clear();
     if (presenter != nullptr) presenter->ClearLayers();

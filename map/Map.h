@@ -1,7 +1,9 @@
 // The map model: one MapTile per occupied grid position, the selection and its event.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     }
     // Creates a tile of a known terrain type inside the map square; none otherwise.
     static MapTile* SetTerrainTile(GridPos position, const std::string& type, int elevation);
+    // The same with the type's record already at hand (none makes no tile).
+    static MapTile* SetTerrainTile(GridPos position, std::shared_ptr<const MapTile::Data> data, int elevation);
     static Vec3 GetWorldPosition(const MapTile& tile);
 
     // A tap on a cell: toggles the selection and raises SelectionChangedEvent.
@@ -94,6 +98,18 @@ private:
     static std::int32_t FindSlot(GridPos p);
     static void SetSlot(GridPos p, std::size_t slot);
 
+    // Tiles of the square made here live side by side in one block, each handed out as a shared_ptr that shares
+    // the block's ownership: one allocation per map rather than one per tile. A reset reuses the block unless
+    // someone still holds one of its tiles (the selection, say); it then stays alive with them and a new one
+    // is made.
+    struct TileBlock {
+        std::array<std::optional<MapTile>, static_cast<std::size_t>(Side) * Side> tiles;
+    };
+    static std::shared_ptr<MapTile> MakeTile(std::shared_ptr<const MapTile::Data> data, GridPos position,
+                                             int elevation);
+    static void EmptyTileBlock();
+
+    static inline std::shared_ptr<TileBlock> tileBlock;
     static inline std::vector<std::shared_ptr<MapTile>> order;
     static inline std::vector<std::int32_t> square = std::vector<std::int32_t>(Side * Side, -1);
     static inline std::unordered_map<GridPos, std::size_t> index;

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "economy/NaturalFeaturesData.h"
 #include "map/Map.h"
+#include "map/MapTilesData.h"
 #include "worldgen/TerrainGradient.h"
 #include "worldgen/Truncate.h"
 #include "worldgen/World.h"
@@ -126,7 +127,10 @@ void Island::CreateMapTiles() {
     const GridPos s = startPosition;
     const Cell P{position.x, position.y};
     std::vector<GridPos> stones, grasses, dirts, sands;
-    const auto set = [](GridPos p, const char* type, std::vector<GridPos>& list) {
+    using Record = std::shared_ptr<const MapTile::Data>;
+    const Record stone = MapTilesData::GetMapTileData("stone"), grass = MapTilesData::GetMapTileData("grass"),
+                 dirt = MapTilesData::GetMapTileData("dirt"), sand = MapTilesData::GetMapTileData("sand");
+    const auto set = [](GridPos p, const Record& type, std::vector<GridPos>& list) {
         Map::SetTerrainTile(p, type, 0);
         list.push_back(p);
     };
@@ -149,7 +153,7 @@ void Island::CreateMapTiles() {
             if (placed >= count) break;
             if (!Free(cell)) continue;
             if (!isStartingIsland) {
-                set(cell, "stone", stones);
+                set(cell, stone, stones);
                 ++placed;
                 continue;
             }
@@ -158,14 +162,14 @@ void Island::CreateMapTiles() {
                 for (const GridPos& q : startArea) {
                     if (placed >= count) break;
                     if (q == s || !Free(q)) continue;
-                    set(q, "stone", stones);
+                    set(q, stone, stones);
                     ++placed;
                     ++a;
                 }
                 continue;
             }
             if (cell == s) continue;
-            set(cell, "stone", stones);
+            set(cell, stone, stones);
             ++placed;
             if (inStart(cell)) ++a;
         }
@@ -176,14 +180,14 @@ void Island::CreateMapTiles() {
         const std::int32_t count = islandData.GrassCount();
         std::int32_t placed = 0, b = 0;
         if (isStartingIsland && Free(s)) {
-            set(s, "grass", grasses);
+            set(s, grass, grasses);
             placed = b = 1;
         }
         for (const GridPos& cell : sortedCells) {
             if (placed >= count) break;
             if (!Free(cell)) continue;
             if (!isStartingIsland) {
-                set(cell, "grass", grasses);
+                set(cell, grass, grasses);
                 ++placed;
                 continue;
             }
@@ -191,13 +195,13 @@ void Island::CreateMapTiles() {
                 for (const GridPos& q : startArea) {
                     if (placed >= count) break;
                     if (!Free(q)) continue;
-                    set(q, "grass", grasses);
+                    set(q, grass, grasses);
                     ++placed;
                     ++b;
                 }
                 continue;
             }
-            set(cell, "grass", grasses);
+            set(cell, grass, grasses);
             ++placed;
             if (inStart(cell)) ++b;
         }
@@ -208,12 +212,12 @@ void Island::CreateMapTiles() {
         for (const GridPos& cell : sortedCells) {
             if (placed >= islandData.DirtCount()) break;
             if (!Free(cell)) continue;
-            set(cell, "dirt", dirts);
+            set(cell, dirt, dirts);
             ++placed;
         }
     }
     for (const GridPos& cell : sortedCells)
-        if (Free(cell)) set(cell, "sand", sands);
+        if (Free(cell)) set(cell, sand, sands);
 
     // Forest on grass and dirt; on the starting island exactly two in the start area.
     std::vector<GridPos> C = grasses;

@@ -1,5 +1,6 @@
 #include "worldgen/World.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -57,16 +58,23 @@ GridPos World::PlaceClear(double r, double theta) {
 void World::Ocean(GridPos from, GridPos to) {
     std::uint32_t j = 0;
     const auto deposit = NaturalFeaturesData::GetData("ocean deposit");
-    // Tiles made here share the ocean record: comparing it is the type test without a string compare.
+    // Tiles made here share the ocean record, and the islands' tiles a few others: the type is compared once
+    // per record (records never change), not once per neighbour.
     const auto oceanData = MapTilesData::GetMapTileData("ocean");
+    std::vector<const MapTile::Data*> otherRecords;
     const auto isOcean = [&](const MapTile& tile) {
-        return (oceanData && tile.GetData() == oceanData) || tile.Type() == "ocean";
+        const MapTile::Data* data = tile.GetData().get();
+        if (oceanData && data == oceanData.get()) return true;
+        if (std::find(otherRecords.begin(), otherRecords.end(), data) != otherRecords.end()) return false;
+        if (tile.Type() == "ocean") return true;
+        otherRecords.push_back(data);
+        return false;
     };
     for (int x = from.x; x <= to.x; ++x) {
         for (int y = from.y; y <= to.y; ++y) {
             const GridPos p{x, y, 0};
             if (Map::GetMapTile(p) != nullptr) continue;
-            MapTile* tile = Map::SetTerrainTile(p, "ocean", 0);
+            MapTile* tile = Map::SetTerrainTile(p, oceanData, 0);
             bool openWater = true;
             for (int dx = -1; dx <= 1 && openWater; ++dx) {
                 for (int dy = -1; dy <= 1; ++dy) {
