@@ -23,6 +23,7 @@
 #include "ui/Config.h"
 #include "ui/Notifications.h"
 #include "ui/effects/PointerAnimator.h"
+#include "ui/menu_ResourceControllerNEW.h"
 #include "worldgen/World.h"
 
 bool TutorialHandler::TutorialComplete() { return engine::Settings::GetInt("tutWelcome", 0) > 0; }
@@ -225,26 +226,14 @@ void TutorialHandler::UnsubscribeWelcomeHandlers() {
     Map::SelectionChangedEvent.RemoveAll(this);
 }
 
-namespace {
-// The screen position of the element on the tagged object (its first element with a rectangle).
-bool ScreenPositionOf(engine::Scene& scene, const char* tag, Vec2& out) {
-    engine::SceneObject* object = scene.FindWithTag(tag);
-    if (!object) return false;
-    const auto* element = object->GetComponentInChildren<engine::UiElement>();
-    if (!element) return false;
-    const engine::Rect r = element->ScreenRect();
-    out = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    return true;
-}
-} // namespace
-
 void TutorialHandler::Sequence4() {
     UnsubscribeWelcomeHandlers();
     Map::ClearSelection(true);
     if (!Show(msgResourceMenu, "Sequence4", [this] { Sequence5(); })) return EndWelcomeSequence(false);
-    Vec2 at;
-    if (pointer && ScreenPositionOf(GetScene(), "ResourceList", at)) {
-        pointer->MoveTo(at - engine::UiCanvas::ToScreen({0.0f, 250.0f}));
+    const menu_ResourceControllerNEW* resources = menu_ResourceControllerNEW::Instance();
+    if (pointer && resources && resources->Bar()) {
+        const engine::Rect r = resources->Bar()->ScreenRect();
+        pointer->MoveTo(Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f} - engine::UiCanvas::ToScreen({0.0f, 250.0f}));
         pointer->Animate(0.0f);
     }
 }

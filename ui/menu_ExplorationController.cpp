@@ -38,7 +38,7 @@ void menu_ExplorationController::OnCreate() {
     engine::UiImage* fill = nullptr;
     engine::UiElement* barRect = nullptr;
     UiBlueprint sheet = MenuSheet::Sheet(
-        "ExplorationPanel", "Exploration", 900.0f, [this] { Toggle(); },
+        "ExplorationPanel", "Exploration", 1080.0f, [this] { Toggle(); },
         {
             MenuSheet::Label("PointsText", "", 52, true)
                 .Anchors({0, 1}, {1, 1}, {16, -80}, {-16, 0})

@@ -43,6 +43,8 @@ public:
     const panel_ResourceRow& Quickbar() const { return quickbar; }
     const panel_ResourceList& ResourceList() const { return resourceList; }
     bool DropdownShown() const { return dropdownShown; }
+    // The bar at the top of the screen (what the tutorial points at).
+    const engine::UiElement* Bar() const { return panel; }
     float PanelHeight() const { return panelHeight; }
 
     void SetQuickbarDefault();

@@ -4,6 +4,8 @@
 
 #include "../session/SessionFixture.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "input/PlayerInput.h"
 #include "map/Map.h"
@@ -107,6 +109,10 @@ TEST_F(TutorialTest, TheWelcomeSequenceLeadsFromTheFirstFarmToTheTabs) {
     PressContinue();
     EXPECT_EQ(OpenTitle(), Handler().msgResourceMenu.title);
     EXPECT_TRUE(pointer.Shown());
+    // The hand sits under the resource bar at the top, and the open box leaves the island undimmed.
+    ASSERT_NE(pointer.parent, nullptr);
+    EXPECT_GT(pointer.parent->AnchoredPosition().y, engine::UiCanvas::Size().y * 0.75f);
+    EXPECT_EQ(engine::Ui::Find<engine::UiImage>("Notifications/Tutorial")->color.a, 0);
     EXPECT_EQ(Map::Selected(), nullptr);
     PressContinue();
     EXPECT_EQ(OpenTitle(), Handler().msgLookAround.title);

@@ -1,7 +1,7 @@
 // DistanceIndicatorController: on the object tagged "DistanceIndicators"; shows a distance badge over the
-// unexplored tiles around the explored area, from the fringe (1) out to where the badge colour tops out, kept
-// up to date while tiles are explored. Farther tiles get none: the whole sea is thousands of tiles, and a
-// badge there would only repeat the top colour.
+// unexplored tiles around the explored area (the fringe, 1, and the next rings out), kept up to date while
+// tiles are explored. Farther tiles get none: the reachable fog is the whole sea, thousands of tiles, and a
+// badge the size of a tile on each of them covers the map.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,8 @@
 
 class DistanceIndicatorController : public engine::Component {
 public:
-    // The farthest distance that gets a badge: the colour ramp's end (10 and more are all LevelHigh).
-    static constexpr std::int32_t MaxShownDistance = 10;
+    // The farthest distance that gets a badge: three rings read at a glance.
+    static constexpr std::int32_t MaxShownDistance = 3;
 
     DistanceIndicatorController();
 

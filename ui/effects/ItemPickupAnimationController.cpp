@@ -50,7 +50,7 @@ ItemPickUpAnimator& ItemPickupAnimationController::Make() {
     using engine::UiBlueprint;
     engine::UiImage* image = nullptr;
     UiBlueprint::Image("ItemIcon")
-        .Box({0, 0}, {110, 110})
+        .Box({0, 0}, {140, 140})
         .PreserveAspect()
         .Bind(image)
         .Add<ItemPickUpAnimator>()

@@ -38,6 +38,7 @@ ResourceHarvestAnimator& ResourceHarvestAnimationController::Make() {
     engine::UiImage* sparkle = nullptr;
     engine::UiImage* icon = nullptr;
     engine::UiText* amount = nullptr;
+    engine::UiText* shadow = nullptr; // dark, under the amount, so it reads on pale ground and cloud
     UiBlueprint::Group("HarvestPopup")
         .Box({0, 0}, {220, 120})
         .Bind(rect)
@@ -46,6 +47,13 @@ ResourceHarvestAnimator& ResourceHarvestAnimationController::Make() {
                    .Texture(EffectArt::Sparkle())
                    .Bind(sparkle))
         .Child(UiBlueprint::Image("Icon").Box({0.0f, 0.5f}, {72, 72}, {60, 0}).PreserveAspect().Bind(icon))
+        .Child(UiBlueprint::Text("AmountShadow", "+0")
+                   .Box({0.0f, 0.5f}, {150, 80}, {184, -4})
+                   .FontSize(50)
+                   .Bold()
+                   .Align(engine::TextAlign::Left)
+                   .Wrap(false)
+                   .Bind(shadow))
         .Child(UiBlueprint::Text("Amount", "+0")
                    .Box({0.0f, 0.5f}, {150, 80}, {180, 0})
                    .FontSize(50)
@@ -61,6 +69,7 @@ ResourceHarvestAnimator& ResourceHarvestAnimationController::Make() {
     popup->sparkle = sparkle;
     popup->image = icon;
     popup->text = amount;
+    popup->textShadow = shadow;
     popup->onComplete = [this](ResourceHarvestAnimator& done) { pool.push_back(&done); };
     made.push_back(popup);
     return *popup;

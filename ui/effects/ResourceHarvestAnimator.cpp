@@ -19,6 +19,7 @@ void ResourceHarvestAnimator::Animate(Vec2 screenPosition, const Stock& reward) 
     startPosition = engine::UiCanvas::ToCanvas(screenPosition);
     endPosition = startPosition + Vec2{0.0f, height};
     if (text) text->text = "+" + Numbers::GetShorthand(reward.Amount());
+    if (textShadow && text) textShadow->text = text->text;
     if (image) image->texture = UiIcons::Resource(reward.ResourceType());
     Object().SetActive(true);
     running = true;
@@ -44,6 +45,10 @@ void ResourceHarvestAnimator::Apply(float v) {
     if (text) {
         text->color = textColor;
         text->color.a = static_cast<std::uint8_t>(textColor.a * (1.0f - progress));
+    }
+    if (textShadow) {
+        textShadow->color = shadowColor;
+        textShadow->color.a = static_cast<std::uint8_t>(shadowColor.a * (1.0f - progress));
     }
     if (image) image->color = {255, 255, 255, fade};
     if (sparkle) sparkle->color = {255, 255, 255, static_cast<std::uint8_t>(fade * 0.8f)};

@@ -23,6 +23,8 @@ public:
     engine::Color textColor{255, 246, 200, 255};
     engine::UiElement* rect = nullptr;
     engine::UiText* text = nullptr;
+    engine::UiText* textShadow = nullptr;
+    engine::Color shadowColor{40, 30, 20, 200};
     engine::UiImage* image = nullptr;
     engine::UiImage* sparkle = nullptr;
     Vec2 startPosition{}, endPosition{}; // canvas units

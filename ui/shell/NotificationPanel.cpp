@@ -7,7 +7,7 @@
 #include "engine/ui/UiImage.h"
 
 void NotificationPanel::OnCreate() {
-    if (!blocker && panel) blocker = panel->GetComponent<engine::UiImage>();
+    if (!blocker && panel && dims) blocker = panel->GetComponent<engine::UiImage>();
     if (notification) notification->Attach(this);
 }
 

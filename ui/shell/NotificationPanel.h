@@ -23,6 +23,8 @@ public:
     Notification* notification = nullptr;
     engine::SceneObject* panel = nullptr;
     engine::UiImage* blocker = nullptr;
+    // Whether the blocker darkens what lies under the open message.
+    bool dims = true;
     engine::UiElement* box = nullptr;
     std::function<void()> refresh;
     // Per-frame work of the kind's panel (after the frame's updates), while its notification shows.

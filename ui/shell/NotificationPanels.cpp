@@ -565,7 +565,7 @@ void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
                                   .Bind(w->message))
                        .Child(ShellLook::ActionButton("ContinueButton", "Continue", ShellLook::Accept, 0.5f, 50,
                                                       [&n] { n.ContinueButtonTouch(); }))));
-    panel.blocker = nullptr; // no dim
+    panel.dims = false;
     panel.refresh = [w, &n] {
         if (w->title) w->title->text = n.titleText;
         if (w->message) w->message->text = n.messageText;
