@@ -79,6 +79,7 @@ void Application::RunFrame(float deltaSeconds, InputFrame input, double gapSecon
         DrawIfChanged(*current, hadInput);
         DebugOverlay::CountFrame(deltaSeconds, Redraw::LastFrameDrew());
     }
+    if (frameEnd) frameEnd();
 }
 
 void Application::Pause() {
@@ -111,6 +112,7 @@ void Application::Reset() {
     paused = false;
     quitRequested = false;
     current = nullptr;
+    frameEnd = nullptr;
     CurrentDrawing() = Drawing{};
     Redraw::Reset();
 }

@@ -1,5 +1,7 @@
 // The frame loop shared by every backend: one frame's steps, pause and resume, quit, the renderer in use.
 #pragma once
+#include <functional>
+
 #include "engine/Input.h"
 #include "engine/QuitSignals.h"
 #include "engine/Renderer.h"
@@ -31,6 +33,10 @@ public:
     static void SetRenderer(Renderer* renderer) { current = renderer; }
     static Renderer* GetRenderer() { return current; }
 
+    // Called at the end of every frame, once the interface is laid out (development tools that report
+    // what the frame shows); none by default.
+    static void SetFrameEndHook(std::function<void()> hook) { frameEnd = std::move(hook); }
+
     // Development builds show the on-screen debug text.
     static bool IsDevelopmentBuild() { return development; }
     static void SetDevelopmentBuild(bool value) { development = value; }
@@ -42,6 +48,7 @@ private:
     static inline bool paused = false;
     static inline bool quitRequested = false;
     static inline Renderer* current = nullptr;
+    static inline std::function<void()> frameEnd;
 #ifdef SKERRY_RELEASE_BUILD
     static inline bool development = false;
 #else

@@ -108,6 +108,11 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
              }
              options.safeArea = insets;
          }},
+        {"--ui-dump",
+         [&](const std::string& f) {
+             options.uiDumpFile = in.Value(f);
+             if (options.uiDumpFile.empty()) throw std::invalid_argument(f + " needs a file name");
+         }},
         {"--dev", [&](const std::string&) { options.launch.developerOverlay = true; }},
         {"--still", [&](const std::string&) { options.launch.still = true; }},
         {"--help", [&](const std::string&) { options.help = true; }},
@@ -120,6 +125,9 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments) {
         found->second(flag);
     }
     if (options.window) options.mode = Mode::Window;
+    // A development tool: the player's game never writes it.
+    if (!options.uiDumpFile.empty() && !options.launch.developerOverlay)
+        throw std::invalid_argument("--ui-dump is a development option: add --dev");
     if (options.safeArea) {
         const auto& s = *options.safeArea;
         if (s[0] + s[2] >= options.width || s[1] + s[3] >= options.height)
@@ -152,5 +160,7 @@ std::string GameOptions::Usage() {
            "  --ui-art-sheet FILE       write every interface picture on one contact sheet (PNG) and stop\n"
            "  --safe-area L,T,R,B       pixels at the screen's edges covered by notches and bars\n"
            "  --dev                     show the developer overlay (log lines, frame rate); F3 toggles it\n"
+           "  --ui-dump FILE            (with --dev) write the widgets with their screen rectangles, the map\n"
+           "                            cells' screen points and the selection to FILE whenever they change\n"
            "  --still                   the map's art does not move (sea, clouds)\n";
 }

@@ -23,7 +23,8 @@ struct GameOptions {
     std::filesystem::path artSheetFile;         // --ui-art-sheet FILE
     bool uiGallery = false;                     // --ui-gallery: the interface gallery instead of the game
     std::optional<std::array<int, 4>> safeArea; // --safe-area L,T,R,B: insets in pixels
-    bool window = false; // --window: play in a window even with --screenshot (then saved from the window)
+    std::filesystem::path uiDumpFile; // --ui-dump FILE (with --dev): the interface, rewritten whenever it changes
+    bool window = false;              // --window: play in a window even with --screenshot (then saved from the window)
     bool help = false;
 
     // Throws std::invalid_argument with a message for the user on a bad command line.

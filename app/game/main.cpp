@@ -24,6 +24,7 @@
 #include "engine/Settings.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/NullRenderer.h"
+#include "ui/InterfaceDump.h"
 #include "ui/UiGallery.h"
 #ifdef SKERRY_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
@@ -58,6 +59,8 @@ void Prepare(const GameOptions& options) {
                                      static_cast<float>(options.width - left - right),
                                      static_cast<float>(options.height - top - bottom)});
     }
+    if (!options.uiDumpFile.empty())
+        engine::Application::SetFrameEndHook([file = options.uiDumpFile] { InterfaceDump::WriteIfChanged(file); });
     if (options.uiGallery)
         UiGallery::Register();
     else

@@ -341,7 +341,7 @@ UiPressResult Ui::Press(std::string_view path) {
     return Press(*element);
 }
 
-UiPressResult Ui::Press(UiElement& element) {
+UiPressResult Ui::CanPress(UiElement& element, Vec2* at) {
     if (!element.Attached() || element.Object().Destroyed()) return {false, "the element is gone"};
     const std::string path = element.Path();
     if (!element.Object().ActiveInHierarchy()) {
@@ -358,17 +358,25 @@ UiPressResult Ui::Press(UiElement& element) {
     if (!node->interactable) return {false, path + " is disabled"};
     if (node->alpha <= 0.0f) return {false, path + " is invisible (alpha 0)"};
     const Vec2 centre = node->toScreen.Apply(node->size * 0.5f);
+    if (at) *at = centre;
     if (node->clipped && !node->clip.Contains(centre)) return {false, path + " is scrolled out of view"};
     if (!Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(centre)) return {false, path + " is off screen"};
     const int hit = TopmostHit(centre);
     if (hit < 0) return {false, path + " takes no presses at its middle"};
     if (HandlerFrom(hit) != &element)
         return {false, path + " is covered by " + nodes[static_cast<std::size_t>(hit)].element->Path()};
+    return {true, {}};
+}
+
+UiPressResult Ui::Press(UiElement& element) {
+    Vec2 centre{};
+    UiPressResult result = CanPress(element, &centre);
+    if (!result) return result;
     const int finger = -1000 - (nextProgrammaticFinger++ % 1000);
     Began(finger, centre);
     Ended(finger, centre, false);
     RunDeferred();
-    return {true, {}};
+    return result;
 }
 
 void Ui::Reset() {

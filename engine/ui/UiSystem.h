@@ -57,6 +57,9 @@ public:
     // could: refuses hidden, disabled, scrolled-away and covered widgets, saying why.
     static UiPressResult Press(std::string_view path);
     static UiPressResult Press(UiElement& element);
+    // Whether Press would press the widget now, without pressing it; `at` receives the screen point a finger
+    // would press (its middle).
+    static UiPressResult CanPress(UiElement& element, Vec2* at = nullptr);
     // The topmost raycast target under a screen point, if any.
     static UiElement* ElementAt(Vec2 screen);
 

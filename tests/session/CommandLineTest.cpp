@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -103,10 +104,23 @@ TEST_F(CommandLineTest, DesignerDataErrorIsReportedAndExitsWithOne) {
 }
 
 TEST_F(CommandLineTest, UnknownOptionsAndBadValuesShowTheUsage) {
-    for (const char* arguments :
-         {"--bogus", "--frames", "--frames -3", "--size 12", "--seed x", "--camera 1 2", "--data-dir ''"}) {
+    for (const char* arguments : {"--bogus", "--frames", "--frames -3", "--size 12", "--seed x", "--camera 1 2",
+                                  "--data-dir ''", "--ui-dump ui.txt", "--dev --ui-dump ''"}) {
         const Result run = RunSkerry(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_TRUE(Contains(run.output, "usage: skerry")) << arguments;
     }
+}
+
+TEST_F(CommandLineTest, DevelopmentRunWritesTheInterfaceDumpOfTheGameScene) {
+    const auto dump = folder / "ui.txt";
+    const Result run = RunSkerry("--headless --frames 120 --dev --ui-dump '" + dump.string() + "' " + DataDir());
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_TRUE(Contains(text.str(), "screen\t540\t960\n")) << text.str();
+    EXPECT_TRUE(Contains(text.str(), "scene\t1\tGame\n")) << text.str();
+    // A new player is welcomed first: the message's button is what a finger can press.
+    EXPECT_TRUE(Contains(text.str(), "\ttap\tNotifications/Tutorial/Box/ContinueButton\t")) << text.str();
 }
