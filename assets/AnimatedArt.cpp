@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "assets/BuildingArt.h"
 #include "assets/FeatureArt.h"
 #include "assets/FogArt.h"
 #include "assets/WaterArt.h"
@@ -34,9 +35,23 @@ bool IsOceanDeposit(const std::string& name, int& variant) {
     return false;
 }
 
+// "building/<type>", or the building table's own tile name ("farm", "coal_mine"), of a type that moves.
+bool IsMovingBuilding(const std::string& name, std::string& type) {
+    const std::string prefix = "building/";
+    if (name.rfind(prefix, 0) == 0)
+        type = name.substr(prefix.size());
+    else if (name.find('/') == std::string::npos)
+        type = name;
+    else
+        return false;
+    return BuildingArt::Moves(type);
+}
+
 int FrameCount(const std::string& name) {
     bool frontier;
     int variant;
+    std::string type;
+    if (IsMovingBuilding(name, type)) return BuildingArt::Frames;
     if (name == "terrain/ocean") return WaterArt::OceanFrames;
     if (FogArt::Parse(name, frontier, variant)) return FogArt::Frames;
     if (IsOceanDeposit(name, variant)) return WaterArt::ShimmerFrames;
@@ -49,6 +64,11 @@ bool AnimatedArt::IsAnimated(const std::string& name) { return FrameCount(name) 
 bool AnimatedArt::DrawFrame(const std::string& name, int frame, ArtImage& image) {
     bool frontier;
     int variant;
+    std::string type;
+    if (IsMovingBuilding(name, type)) {
+        image = BuildingArt::Frame(type, frame);
+        return true;
+    }
     if (name == "terrain/ocean") {
         image = WaterArt::Ocean(frame);
         return true;

@@ -34,17 +34,68 @@ void Windows(ArtPainter& p, double u0, double v0, double u1, double h0, double h
     }
 }
 
-void Smoke(ArtPainter& p, double u, double v, double h) {
-    for (int i = 0; i < 3; ++i) {
-        Pt c = p.Project(u + 0.02 * i, v + 0.03 * i, h + 0.06 + 0.07 * i);
-        cairo_new_path(p.Cr());
-        cairo_arc(p.Cr(), c.x, c.y, 7.0 + 3.0 * i, 0, 2 * std::numbers::pi);
-        p.SetColor(Rgb::Hex(0xd8dde2), 0.6 - 0.15 * i);
-        cairo_fill(p.Cr());
-    }
+constexpr double Tau = 2.0 * std::numbers::pi;
+
+// A point of a circle standing upright at (u, v, h): in the plane of u and height when facingV (it faces the
+// v side), else in the plane of v and height. Angle in radians, radius in world units.
+Pt OnUprightCircle(const ArtPainter& p, double u, double v, double h, double radius, double angle, bool facingV) {
+    const Pt c = p.Project(u, v, h);
+    const Pt side = facingV ? p.Project(u + 1.0, v, h) : p.Project(u, v + 1.0, h);
+    const Pt up = p.Project(u, v, h + 1.0);
+    // Cell units along the ground are a whole cell per unit; a world unit of height is as long on screen as
+    // the cell is wide, so a radius in world units is scaled to the cell's side (half a world unit long).
+    const double along = radius * std::sqrt(2.0) * 1.118;
+    return {c.x + along * std::cos(angle) * (side.x - c.x) + radius * std::sin(angle) * (up.x - c.x),
+            c.y + along * std::cos(angle) * (side.y - c.y) + radius * std::sin(angle) * (up.y - c.y)};
 }
 
-void Farm(ArtPainter& p) {
+// A spoked wheel (a mine's headframe sheave, a water wheel) turned by `angle`.
+void Wheel(const ArtPainter& p, double u, double v, double h, double radius, double angle, int spokes, Rgb c,
+           bool facingV) {
+    cairo_t* cr = p.Cr();
+    cairo_new_path(cr);
+    for (int i = 0; i <= 24; ++i) {
+        const Pt q = OnUprightCircle(p, u, v, h, radius, Tau * i / 24.0, facingV);
+        if (i == 0)
+            cairo_move_to(cr, q.x, q.y);
+        else
+            cairo_line_to(cr, q.x, q.y);
+    }
+    cairo_set_line_width(cr, 4.0);
+    p.SetColor(c);
+    cairo_stroke(cr);
+    const Pt centre = p.Project(u, v, h);
+    cairo_set_line_width(cr, 2.5);
+    for (int k = 0; k < spokes; ++k) {
+        const Pt q = OnUprightCircle(p, u, v, h, radius, angle + Tau * k / spokes, facingV);
+        cairo_move_to(cr, centre.x, centre.y);
+        cairo_line_to(cr, q.x, q.y);
+    }
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, centre.x, centre.y, 3.5, 0, Tau);
+    p.SetColor(c.Shade(0.7f));
+    cairo_fill(cr);
+}
+
+// A warm light with a soft halo; `strength` 0 (off) to 1.
+void Light(const ArtPainter& p, Pt at, double radius, Rgb c, double strength) {
+    cairo_t* cr = p.Cr();
+    cairo_pattern_t* halo = cairo_pattern_create_radial(at.x, at.y, 0, at.x, at.y, radius * 3.0);
+    cairo_pattern_add_color_stop_rgba(halo, 0, c.r, c.g, c.b, 0.55 * strength);
+    cairo_pattern_add_color_stop_rgba(halo, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, halo);
+    cairo_new_path(cr);
+    cairo_arc(cr, at.x, at.y, radius * 3.0, 0, Tau);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    cairo_new_path(cr);
+    cairo_arc(cr, at.x, at.y, radius, 0, Tau);
+    p.SetColor(c.Mix(Rgb::Hex(0x3a2a20), static_cast<float>(0.7 * (1.0 - strength))));
+    cairo_fill(cr);
+}
+
+void Farm(ArtPainter& p, double t) {
     Rgb field = Rgb::Hex(0xc9a94a), green = Rgb::Hex(0x7fae47);
     for (int r = 0; r < 4; ++r) {
         double v0 = 0.12 + r * 0.09;
@@ -54,8 +105,30 @@ void Farm(ArtPainter& p) {
     p.Shadow(0.45, 0.7, 0.2, 0.16);
     p.Box(0.3, 0.58, 0.62, 0.86, 0.0, 0.16, Brick.Shade(1.05f));
     p.GableRoof(0.3, 0.58, 0.62, 0.86, 0.16, 0.12, RoofRed.Shade(0.9f), true);
-    p.Cylinder(0.76, 0.72, 0.06, 0.0, 0.3, Rgb::Hex(0xd8d2c4));
-    p.Cone(0.76, 0.72, 0.065, 0.3, 0.37, RoofBlue);
+    // A windmill whose four sails turn (a quarter turn is a whole loop: the sails look alike).
+    p.Shadow(0.76, 0.72, 0.09, 0.07);
+    p.Cylinder(0.76, 0.72, 0.065, 0.0, 0.34, Rgb::Hex(0xe8e1d0));
+    p.Cone(0.76, 0.72, 0.075, 0.34, 0.44, RoofRed.Shade(0.85f));
+    const double hub = 0.36;
+    cairo_t* cr = p.Cr();
+    for (int k = 0; k < 4; ++k) {
+        const double a = t * Tau / 4.0 + Tau * k / 4.0;
+        const Pt root = OnUprightCircle(p, 0.76, 0.62, hub, 0.02, a, true);
+        const Pt tip = OnUprightCircle(p, 0.76, 0.62, hub, 0.22, a, true);
+        const Pt edge = OnUprightCircle(p, 0.76, 0.62, hub, 0.21, a + 0.32, true);
+        const Pt inner = OnUprightCircle(p, 0.76, 0.62, hub, 0.06, a + 0.5, true);
+        p.Fill({root, tip, edge, inner}, Rgb::Hex(0xf4efe2), 0.95, true);
+        cairo_set_line_width(cr, 2.5);
+        p.SetColor(Wood.Shade(0.7f));
+        cairo_move_to(cr, root.x, root.y);
+        cairo_line_to(cr, tip.x, tip.y);
+        cairo_stroke(cr);
+    }
+    const Pt centre = p.Project(0.76, 0.62, hub);
+    cairo_new_path(cr);
+    cairo_arc(cr, centre.x, centre.y, 4.5, 0, Tau);
+    p.SetColor(Dark);
+    cairo_fill(cr);
 }
 
 void House(ArtPainter& p, double u, double v, double s, Rgb roof) {
@@ -65,7 +138,7 @@ void House(ArtPainter& p, double u, double v, double s, Rgb roof) {
     p.GableRoof(u - 0.1 * s, v - 0.09 * s, u + 0.1 * s, v + 0.09 * s, 0.13 * s, 0.1 * s, roof, true);
 }
 
-void City(ArtPainter& p) {
+void City(ArtPainter& p, double t) {
     Plot(p, Rgb::Hex(0xbfb8a8));
     House(p, 0.7, 0.7, 1.0, RoofRed);
     House(p, 0.35, 0.68, 0.95, RoofBlue);
@@ -75,6 +148,16 @@ void City(ArtPainter& p) {
     Windows(p, 0.26, 0.25, 0.5, 0.18, 0.24, 3, Rgb::Hex(0x5e88b0));
     Windows(p, 0.26, 0.25, 0.5, 0.06, 0.12, 3, Rgb::Hex(0x5e88b0));
     p.PyramidRoof(0.25, 0.24, 0.51, 0.48, 0.3, 0.1, RoofRed);
+    // Lit windows that come and go, each at its own pace.
+    const Rgb lamp = Rgb::Hex(0xffd77a);
+    const double lit[][3] = {{0.31, 0.21, 0.0}, {0.39, 0.21, 0.3}, {0.46, 0.09, 0.6}, {0.31, 0.09, 0.8}};
+    for (const auto& w : lit) {
+        const double on = 0.5 + 0.5 * std::sin(Tau * (t + w[2]));
+        const double a = w[0] - 0.025, b = w[0] + 0.025;
+        p.Fill({p.Project(a, 0.25, w[1] - 0.03), p.Project(b, 0.25, w[1] - 0.03), p.Project(b, 0.25, w[1] + 0.03),
+                p.Project(a, 0.25, w[1] + 0.03)},
+               lamp, 0.25 + 0.75 * on, false);
+    }
 }
 
 void Logs(ArtPainter& p, double u, double v) {
@@ -101,7 +184,7 @@ void Lumber(ArtPainter& p) {
     p.Cone(0.2, 0.75, 0.08, 0.0, 0.3, Rgb::Hex(0x2f6b3c));
 }
 
-void Planks(ArtPainter& p) {
+void Planks(ArtPainter& p, double t) {
     Plot(p, Rgb::Hex(0x9c8a66));
     p.Shadow(0.5, 0.6, 0.24, 0.18);
     p.Box(0.28, 0.45, 0.78, 0.82, 0.0, 0.2, Wood.Shade(1.1f));
@@ -109,7 +192,26 @@ void Planks(ArtPainter& p) {
     // Stacked planks.
     for (int i = 0; i < 3; ++i)
         p.Box(0.2, 0.16, 0.5, 0.3, 0.02 * i, 0.02 * i + 0.02, Rgb::Hex(0xe2bd83).Shade(1.0f - 0.05f * i));
-    p.Cylinder(0.66, 0.28, 0.07, 0.0, 0.03, Metal);
+    // The saw bench and its spinning blade.
+    p.Box(0.58, 0.2, 0.8, 0.34, 0.0, 0.06, Wood.Shade(0.8f));
+    const double spin = t * Tau / 8.0; // eight teeth: an eighth of a turn is a whole loop
+    cairo_t* cr = p.Cr();
+    cairo_new_path(cr);
+    for (int i = 0; i < 16; ++i) {
+        const double a = spin + Tau * i / 16.0;
+        const Pt q = OnUprightCircle(p, 0.69, 0.27, 0.1, i % 2 ? 0.075 : 0.095, a, true);
+        if (i == 0)
+            cairo_move_to(cr, q.x, q.y);
+        else
+            cairo_line_to(cr, q.x, q.y);
+    }
+    cairo_close_path(cr);
+    p.SetColor(Rgb::Hex(0xd9dee3));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.5);
+    p.SetColor(Dark);
+    cairo_stroke(cr);
+    Wheel(p, 0.69, 0.27, 0.1, 0.05, spin, 4, Metal.Shade(0.8f), true);
 }
 
 void Quarry(ArtPainter& p) {
@@ -132,22 +234,24 @@ void Quarry(ArtPainter& p) {
     cairo_stroke(p.Cr());
 }
 
-void Furnace(ArtPainter& p, Rgb body, Rgb glow, int chimneys) {
+void Furnace(ArtPainter& p, Rgb body, Rgb glow, int chimneys, double t) {
     Plot(p, Rgb::Hex(0x8c877e));
     p.Shadow(0.5, 0.55, 0.26, 0.2);
     p.Box(0.22, 0.3, 0.72, 0.8, 0.0, 0.22, body);
+    // The furnace mouth flickers; its light spills onto the yard.
+    const double flicker = 0.75 + 0.25 * std::sin(Tau * t) * std::sin(Tau * 3.0 * t + 1.0);
+    p.GroundEllipse(0.47, 0.2, 0.13, 0.08, 0.0, glow, 0.35 * flicker);
     p.Fill(
         {p.Project(0.4, 0.3, 0.03), p.Project(0.55, 0.3, 0.03), p.Project(0.55, 0.3, 0.12), p.Project(0.4, 0.3, 0.12)},
-        glow, 1.0, false);
+        glow.Mix(Rgb::Hex(0xfff1a8), static_cast<float>(flicker - 0.5)), 1.0, false);
     p.GableRoof(0.2, 0.28, 0.74, 0.82, 0.22, 0.08, Dark, true);
     for (int i = 0; i < chimneys; ++i) {
         double u = 0.62 - i * 0.22;
         p.Cylinder(u, 0.7, 0.05, 0.22, 0.55, Brick.Shade(0.9f));
-        Smoke(p, u, 0.7, 0.55);
     }
 }
 
-void Mine(ArtPainter& p, Rgb ore) {
+void Mine(ArtPainter& p, Rgb ore, double t) {
     Rgb hill = Rgb::Hex(0x8a7a66);
     p.Shadow(0.55, 0.6, 0.3, 0.25);
     p.Fill({p.Project(0.15, 0.3), p.Project(0.5, 0.15), p.Project(0.85, 0.5), p.Project(0.75, 0.85),
@@ -162,10 +266,29 @@ void Mine(ArtPainter& p, Rgb ore) {
     p.Fill({p.Project(0.21, 0.5, 0.0), p.Project(0.21, 0.62, 0.0), p.Project(0.21, 0.62, 0.14),
             p.Project(0.21, 0.5, 0.14)},
            Rgb::Hex(0x201a16), 1.0, false);
-    // A cart of ore.
+    // A heap of what it digs and a cart of it.
+    p.Cone(0.62, 0.22, 0.13, 0.0, 0.12, ore);
     p.Box(0.3, 0.2, 0.44, 0.3, 0.02, 0.08, Metal.Shade(0.8f));
     p.Ball(0.37, 0.25, 0.1, 0.03, ore);
     p.Ball(0.34, 0.27, 0.09, 0.025, ore.Shade(1.2f));
+    // The headframe over the shaft, its sheave turning as the cage winds up and down.
+    cairo_t* cr = p.Cr();
+    const Rgb frame = Rgb::Hex(0x5a4632);
+    const Pt top = p.Project(0.5, 0.58, 0.62);
+    cairo_set_line_width(cr, 5.0);
+    p.SetColor(frame);
+    for (const auto& [u, v] : {std::pair{0.4, 0.5}, {0.6, 0.5}, {0.4, 0.68}, {0.6, 0.68}}) {
+        const Pt foot = p.Project(u, v, 0.04);
+        cairo_move_to(cr, foot.x, foot.y);
+        cairo_line_to(cr, top.x, top.y);
+    }
+    cairo_stroke(cr);
+    const Pt brace0 = p.Project(0.44, 0.52, 0.42), brace1 = p.Project(0.56, 0.52, 0.42);
+    cairo_set_line_width(cr, 3.0);
+    cairo_move_to(cr, brace0.x, brace0.y);
+    cairo_line_to(cr, brace1.x, brace1.y);
+    cairo_stroke(cr);
+    Wheel(p, 0.5, 0.58, 0.62, 0.09, t * Tau / 6.0, 6, Rgb::Hex(0xc9483a), true);
 }
 
 void Steel(ArtPainter& p) {
@@ -175,7 +298,6 @@ void Steel(ArtPainter& p) {
     for (int i = 0; i < 3; ++i)
         p.GableRoof(0.18 + i * 0.147, 0.35, 0.18 + (i + 1) * 0.147, 0.82, 0.26, 0.06, Metal, false);
     p.Cylinder(0.76, 0.62, 0.06, 0.0, 0.6, Rgb::Hex(0xb05a3c));
-    Smoke(p, 0.76, 0.62, 0.6);
     p.Cylinder(0.72, 0.28, 0.1, 0.0, 0.18, Metal.Shade(0.9f));
 }
 
@@ -235,7 +357,7 @@ void OilPump(ArtPainter& p) {
     p.Cylinder(0.22, 0.62, 0.09, 0.0, 0.2, Rgb::Hex(0xb9433a));
 }
 
-void OilRig(ArtPainter& p) {
+void OilRig(ArtPainter& p, double t) {
     // An offshore platform over its deposit: legs in the water, a deck, a derrick and a flare.
     Rgb steel = Rgb::Hex(0x6d7a88);
     p.GroundEllipse(0.5, 0.5, 0.3, 0.26, 0.0, Rgb::Hex(0x1d1a22), 0.35);
@@ -258,11 +380,9 @@ void OilRig(ArtPainter& p) {
     cairo_line_to(p.Cr(), d.x, d.y);
     cairo_stroke(p.Cr());
     p.Cylinder(0.74, 0.72, 0.012, 0.16, 0.4, Dark);
-    Pt flame = p.Project(0.74, 0.72, 0.43);
-    cairo_new_path(p.Cr());
-    cairo_arc(p.Cr(), flame.x, flame.y, 7.0, 0, 2 * std::numbers::pi);
-    p.SetColor(Rgb::Hex(0xffb347), 0.9);
-    cairo_fill(p.Cr());
+    // The flare: a flame that leaps and flickers.
+    const double leap = 0.5 + 0.5 * std::sin(Tau * t) * (0.6 + 0.4 * std::cos(Tau * 3.0 * t));
+    Light(p, p.Project(0.74, 0.72, 0.43 + 0.015 * leap), 6.0 + 3.0 * leap, Rgb::Hex(0xffb347), 0.7 + 0.3 * leap);
 }
 
 void Plastic(ArtPainter& p) {
@@ -272,7 +392,6 @@ void Plastic(ArtPainter& p) {
     Silo(p, Rgb::Hex(0xe36b8c), 0.74, 0.66, 0.08, 0.24);
     Silo(p, Rgb::Hex(0x5dbb6a), 0.74, 0.36, 0.08, 0.24);
     p.Cylinder(0.38, 0.24, 0.06, 0.0, 0.45, Metal);
-    Smoke(p, 0.38, 0.24, 0.45);
 }
 
 void FuelPlant(ArtPainter& p) {
@@ -282,10 +401,9 @@ void FuelPlant(ArtPainter& p) {
     Silo(p, Rgb::Hex(0xf2f0ea), 0.66, 0.34, 0.12, 0.42);
     Silo(p, Rgb::Hex(0xd24a3a), 0.7, 0.68, 0.09, 0.3);
     p.Cylinder(0.3, 0.26, 0.035, 0.0, 0.55, Metal);
-    Smoke(p, 0.3, 0.26, 0.55);
 }
 
-void Microchip(ArtPainter& p) {
+void Microchip(ArtPainter& p, double t) {
     Plot(p, Rgb::Hex(0xc8ccd0));
     p.Shadow(0.5, 0.5, 0.28, 0.24);
     p.Box(0.2, 0.22, 0.8, 0.78, 0.0, 0.18, Rgb::Hex(0xf2f4f6));
@@ -309,6 +427,7 @@ void Microchip(ArtPainter& p) {
         cairo_stroke(p.Cr());
     }
     p.Cylinder(0.53, 0.55, 0.01, 0.5, 0.62, Metal);
+    Light(p, p.Project(0.53, 0.55, 0.63), 3.5, Rgb::Hex(0x7fe0ff), 0.5 + 0.5 * std::cos(Tau * t));
 }
 
 void Pad(ArtPainter& p) {
@@ -331,8 +450,11 @@ void Pad(ArtPainter& p) {
     p.Box(0.6, 0.72, 0.72, 0.78, 0.5, 0.54, Rgb::Hex(0xc9483a));
 }
 
-void LaunchPad(ArtPainter& p) {
+void LaunchPad(ArtPainter& p, double t) {
     Pad(p);
+    // A beacon on the gantry blinks twice a loop.
+    const double blink = std::fmod(t * 2.0, 1.0) < 0.25 ? 1.0 : 0.0;
+    Light(p, p.Project(0.77, 0.75, 0.78), 4.5, Rgb::Hex(0xff4a3a), blink);
     // The rocket.
     Rgb body = Rgb::Hex(0xf3f3f0);
     p.Cone(0.42, 0.44, 0.05, 0.04, 0.18, Rgb::Hex(0xc9483a));
@@ -351,41 +473,49 @@ void Workshop(ArtPainter& p) {
     p.GableRoof(0.26, 0.28, 0.74, 0.77, 0.18, 0.1, RoofBlue, true);
 }
 
-using Drawer = std::function<void(ArtPainter&)>;
+// Draws a building at a time of its loop (0 to 1); `moves` when the time changes the picture.
+struct Drawing {
+    std::function<void(ArtPainter&, double)> draw;
+    bool moves = false;
+};
+Drawing Still(void (*draw)(ArtPainter&)) {
+    return {[draw](ArtPainter& p, double) { draw(p); }, false};
+}
+Drawing Moving(std::function<void(ArtPainter&, double)> draw) { return {std::move(draw), true}; }
 
-const std::map<std::string, Drawer>& Drawers() {
-    static const std::map<std::string, Drawer> drawers{
-        {"farm", Farm},
-        {"city", City},
-        {"homes", City},
-        {"lumber", Lumber},
-        {"lumber camp", Lumber},
-        {"planks", Planks},
-        {"sawmill", Planks},
-        {"quarry", Quarry},
-        {"stone", Quarry},
-        {"ironworks", [](ArtPainter& p) { Furnace(p, Brick, Rgb::Hex(0xff8c2a), 1); }},
-        {"iron", [](ArtPainter& p) { Furnace(p, Brick, Rgb::Hex(0xff8c2a), 1); }},
-        {"coal", [](ArtPainter& p) { Mine(p, Rgb::Hex(0x2a2a2e)); }},
-        {"coal mine", [](ArtPainter& p) { Mine(p, Rgb::Hex(0x2a2a2e)); }},
-        {"steel", Steel},
-        {"steelworks", Steel},
-        {"cement", Cement},
-        {"concrete", ConcretePlant},
-        {"concrete plant", ConcretePlant},
-        {"copper", [](ArtPainter& p) { Mine(p, Rgb::Hex(0xc8743a)); }},
-        {"copper mine", [](ArtPainter& p) { Mine(p, Rgb::Hex(0xc8743a)); }},
-        {"gold", [](ArtPainter& p) { Mine(p, Rgb::Hex(0xf0c23a)); }},
-        {"oil", OilPump},
-        {"oil rig", OilRig},
-        {"plastic", Plastic},
-        {"plastics factory", Plastic},
-        {"microchip", Microchip},
-        {"microchips", Microchip},
-        {"chip factory", Microchip},
-        {"fuel", FuelPlant},
-        {"fuel plant", FuelPlant},
-        {"launch pad", LaunchPad},
+const std::map<std::string, Drawing>& Drawers() {
+    static const std::map<std::string, Drawing> drawers{
+        {"farm", Moving(Farm)},
+        {"city", Moving(City)},
+        {"homes", Moving(City)},
+        {"lumber", Still(Lumber)},
+        {"lumber camp", Still(Lumber)},
+        {"planks", Moving(Planks)},
+        {"sawmill", Moving(Planks)},
+        {"quarry", Still(Quarry)},
+        {"stone", Still(Quarry)},
+        {"ironworks", Moving([](ArtPainter& p, double t) { Furnace(p, Brick, Rgb::Hex(0xff8c2a), 1, t); })},
+        {"iron", Moving([](ArtPainter& p, double t) { Furnace(p, Brick, Rgb::Hex(0xff8c2a), 1, t); })},
+        {"coal", Moving([](ArtPainter& p, double t) { Mine(p, Rgb::Hex(0x2a2a2e), t); })},
+        {"coal mine", Moving([](ArtPainter& p, double t) { Mine(p, Rgb::Hex(0x2a2a2e), t); })},
+        {"steel", Still(Steel)},
+        {"steelworks", Still(Steel)},
+        {"cement", Still(Cement)},
+        {"concrete", Still(ConcretePlant)},
+        {"concrete plant", Still(ConcretePlant)},
+        {"copper", Moving([](ArtPainter& p, double t) { Mine(p, Rgb::Hex(0xc8743a), t); })},
+        {"copper mine", Moving([](ArtPainter& p, double t) { Mine(p, Rgb::Hex(0xc8743a), t); })},
+        {"gold", Moving([](ArtPainter& p, double t) { Mine(p, Rgb::Hex(0xf0c23a), t); })},
+        {"oil", Still(OilPump)},
+        {"oil rig", Moving(OilRig)},
+        {"plastic", Still(Plastic)},
+        {"plastics factory", Still(Plastic)},
+        {"microchip", Moving(Microchip)},
+        {"microchips", Moving(Microchip)},
+        {"chip factory", Moving(Microchip)},
+        {"fuel", Still(FuelPlant)},
+        {"fuel plant", Still(FuelPlant)},
+        {"launch pad", Moving(LaunchPad)},
     };
     return drawers;
 }
@@ -394,10 +524,10 @@ const std::map<std::string, Drawer>& Drawers() {
 
 const std::vector<std::string>& BuildingArt::Types() {
     // The building table's types (the drawers also answer to the products' names: "lumber", "steel" ...).
-    static const std::vector<std::string> types{"farm",        "lumber camp", "city",           "sawmill",
-                                                "quarry",      "cement",      "concrete plant", "coal mine",
-                                                "ironworks",   "steelworks",  "oil rig",        "plastics factory",
-                                                "copper mine", "gold",        "chip factory",   "launch pad"};
+    static const std::vector<std::string> types{
+        "farm",           "lumber camp", "city",         "sawmill",    "quarry",    "cement",
+        "concrete plant", "coal mine",   "ironworks",    "steelworks", "oil rig",   "plastics factory",
+        "copper mine",    "gold",        "chip factory", "fuel plant", "launch pad"};
     return types;
 }
 
@@ -414,11 +544,19 @@ bool BuildingArt::IsEmptyPad(const std::string& name) {
     return n == EmptyPadName() || n == "launch pad empty";
 }
 
-ArtImage BuildingArt::Sprite(const std::string& type) {
+ArtImage BuildingArt::Sprite(const std::string& type) { return Frame(type, 0); }
+
+bool BuildingArt::Moves(const std::string& type) {
+    auto it = Drawers().find(Normalized(type));
+    return it != Drawers().end() && it->second.moves;
+}
+
+ArtImage BuildingArt::Frame(const std::string& type, int frame) {
     ArtPainter p = ArtPainter::ForSprite();
     auto it = Drawers().find(Normalized(type));
+    const int f = ((frame % Frames) + Frames) % Frames;
     if (it != Drawers().end())
-        it->second(p);
+        it->second.draw(p, static_cast<double>(f) / Frames);
     else
         Workshop(p);
     return p.Finish(Name(type));

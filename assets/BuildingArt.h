@@ -12,6 +12,11 @@ public:
     static const std::vector<std::string>& Types();
     // The sprite of a building type; a type without its own drawing gets a plain workshop.
     static ArtImage Sprite(const std::string& type);
+    // Buildings at work move a little (turning wheels and sails, flickering fires, blinking lights) in a loop
+    // of Frames pictures; Sprite is the first.
+    static constexpr int Frames = 16;
+    static bool Moves(const std::string& type);
+    static ArtImage Frame(const std::string& type, int frame);
     static std::string Name(const std::string& type) { return "building/" + type; }
     // Whether a type (or a table's tile name such as "lumber_camp") has its own drawing.
     static bool Has(const std::string& type);

@@ -1,6 +1,8 @@
 // The drawn art: every name the map uses resolves, and blend tiles cover the sides their pattern names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assets/AnimatedArt.h"
 #include "assets/ArtAtlas.h"
 #include "assets/BuildingArt.h"
@@ -9,6 +11,7 @@
 #include "assets/FogArt.h"
 #include "assets/TerrainArt.h"
 #include "assets/WaterArt.h"
+#include "economy/BuildingsData.h"
 #include "engine/Texture.h"
 #include "map/BlendPatterns.h"
 
@@ -146,6 +149,30 @@ TEST(Art, TheSeaMovesInALoopAndJoinsItsNeighboursWithoutSeams) {
                 EXPECT_NEAR(c[ch], d[ch], 24) << t;
             }
         }
+}
+
+TEST(Art, EveryBuildingOfTheTableHasItsDrawingAndTheWorkingOnesMoveInALoop) {
+    // The art that is baked for builds without cairo is the list of types: each of the table must be on it.
+    const auto& types = BuildingArt::Types();
+    for (const Building::Data& data : BuildingsData::BuildingTypes()) {
+        EXPECT_TRUE(BuildingArt::Has(data.Type)) << data.Type;
+        EXPECT_NE(std::find(types.begin(), types.end(), data.Type), types.end()) << data.Type;
+    }
+    for (const std::string type : {"farm", "sawmill", "coal mine", "copper mine", "gold", "ironworks", "city",
+                                   "oil rig", "chip factory", "launch pad"}) {
+        ASSERT_TRUE(BuildingArt::Moves(type)) << type;
+        EXPECT_TRUE(AnimatedArt::IsAnimated(BuildingArt::Name(type))) << type;
+        const ArtImage first = BuildingArt::Frame(type, 0);
+        EXPECT_EQ(first.rgba, BuildingArt::Sprite(type).rgba) << type;
+        EXPECT_EQ(BuildingArt::Frame(type, BuildingArt::Frames).rgba, first.rgba) << type << " loops";
+        EXPECT_NE(BuildingArt::Frame(type, BuildingArt::Frames / 4).rgba, first.rgba) << type << " moves";
+    }
+    for (const std::string type : {"lumber camp", "quarry", "cement", "steelworks"}) {
+        EXPECT_FALSE(AnimatedArt::IsAnimated(BuildingArt::Name(type))) << type;
+        EXPECT_FALSE(AnimatedArt::IsAnimated(type)) << type;
+    }
+    EXPECT_TRUE(AnimatedArt::IsAnimated("coal_mine")); // the table's own tile name
+    EXPECT_FALSE(AnimatedArt::IsAnimated(BuildingArt::EmptyPadName()));
 }
 
 TEST(Art, MovingPicturesStepOnlyWhileTheLastDrawingShowedThem) {
