@@ -35,8 +35,30 @@ std::optional<IslandGenerator::Grid> Wrap(std::vector<std::vector<double>> rows)
 } // namespace
 
 IslandGenerator::IslandGenerator(std::optional<Grid> grid, std::optional<WorldGeneration::TerrainGradient> gradient)
-    : values(Validate(grid)), terrainGradient(gradient ? std::move(*gradient) : WorldGeneration::TerrainGradient()),
-      minValue(terrainGradient.Min()), maxValue(terrainGradient.Max()) {}
+    : terrainGradient(gradient ? std::move(*gradient) : WorldGeneration::TerrainGradient()),
+      minValue(terrainGradient.Min()), maxValue(terrainGradient.Max()) {
+    const std::vector<std::vector<double>> rows = Validate(grid);
+    height = static_cast<int>(rows.size());
+    width = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+    values.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (const auto& row : rows) values.insert(values.end(), row.begin(), row.end());
+    ComputeLandMask();
+}
+
+IslandGenerator::IslandGenerator(int width_, int height_, std::vector<double> flat,
+                                 WorldGeneration::TerrainGradient gradient)
+    : values(std::move(flat)), width(width_), height(height_), terrainGradient(std::move(gradient)),
+      minValue(terrainGradient.Min()), maxValue(terrainGradient.Max()) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("Normalized cell value array cannot be empty");
+    if (values.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::invalid_argument("Normalized cell value array does not fit its width and height");
+    ComputeLandMask();
+}
+
+void IslandGenerator::ComputeLandMask() {
+    land.resize(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) land[i] = ComputeLand(i) ? 1 : 0;
+}
 
 IslandGenerator::IslandGenerator(std::vector<std::vector<double>> rows, WorldGeneration::TerrainGradient gradient)
     : IslandGenerator(Wrap(std::move(rows)), std::optional<WorldGeneration::TerrainGradient>(std::move(gradient))) {}
@@ -47,13 +69,14 @@ void IslandGenerator::CheckBounds(int x, int y) const {
 
 double IslandGenerator::GetNormalizedCellValue(int x, int y) const {
     CheckBounds(x, y);
-    return values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    return values[At(x, y)];
 }
 
 void IslandGenerator::SetNormalizedCellValue(int x, int y, double value) {
     CheckBounds(x, y);
     if (value < 0.0 || value > 1.0) throw std::out_of_range("Normalized cell value must be in range [0, 1]");
-    values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = value;
+    values[At(x, y)] = value;
+    land[At(x, y)] = ComputeLand(At(x, y)) ? 1 : 0;
 }
 
 double IslandGenerator::MapNormalizedValueToTerrain(double v) const { return minValue + (maxValue - minValue) * v; }
@@ -69,7 +92,8 @@ void IslandGenerator::SetCellValue(int x, int y, double value) {
     const double min = minValue, max = maxValue;
     if (value < min || value > max)
         throw std::out_of_range(fmt::format("Terrain value must be in range [{0}, {1}]", min, max));
-    values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = MapTerrainToNormalizedValue(value);
+    values[At(x, y)] = MapTerrainToNormalizedValue(value);
+    land[At(x, y)] = ComputeLand(At(x, y)) ? 1 : 0;
 }
 
 double IslandGenerator::GetNormalizedWaterDepth(int x, int y) const {
@@ -112,6 +136,7 @@ std::vector<Cell> IslandGenerator::Cells() const {
 
 std::vector<Cell> IslandGenerator::LandCells() const {
     std::vector<Cell> cells;
+    cells.reserve(values.size());
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x)
             if (LandAt(x, y)) cells.push_back({x, y});

@@ -22,11 +22,14 @@ public:
 
     IslandGenerator(std::optional<Grid> normalizedTerrainValues, std::optional<TerrainGradient> terrainGradient);
     IslandGenerator(std::vector<std::vector<double>> normalizedTerrainValues, TerrainGradient terrainGradient);
+    // The values of a width x height grid in one array, row by row; a size that does not fit is rejected.
+    IslandGenerator(int width, int height, std::vector<double> normalizedTerrainValues,
+                    TerrainGradient terrainGradient);
 
     static constexpr std::array<Cell, 4> s_AdjacentOffsets = {Cell{-1, 0}, Cell{1, 0}, Cell{0, -1}, Cell{0, 1}};
 
-    int Width() const { return values.empty() ? 0 : static_cast<int>(values[0].size()); }
-    int Height() const { return static_cast<int>(values.size()); }
+    int Width() const { return width; }
+    int Height() const { return height; }
     const WorldGeneration::TerrainGradient& TerrainGradient() const { return terrainGradient; }
 
     double GetNormalizedCellValue(int x, int y) const;
@@ -78,14 +81,21 @@ public:
 
 private:
     void CheckBounds(int x, int y) const;
-    // The terrain value of a cell known to be in bounds, as GetCellValue computes it.
-    double ValueAt(int x, int y) const {
-        return minValue + (maxValue - minValue) * values[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    std::size_t At(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     }
-    bool LandAt(int x, int y) const { return ValueAt(x, y) > 0.0; }
-    bool WaterAt(int x, int y) const { return ValueAt(x, y) <= 0.0; }
+    // Whether the terrain value of a cell (as GetCellValue computes it) is above 0, kept per cell and
+    // refreshed by every change of a value: the shape tests read it many times per cell.
+    void ComputeLandMask();
+    bool ComputeLand(std::size_t at) const { return minValue + (maxValue - minValue) * values[at] > 0.0; }
+    bool LandAt(int x, int y) const { return land[At(x, y)] != 0; }
+    bool WaterAt(int x, int y) const { return land[At(x, y)] == 0; }
 
-    std::vector<std::vector<double>> values;
+    // Row by row (y outer, x inner).
+    std::vector<double> values;
+    std::vector<std::uint8_t> land;
+    int width = 0;
+    int height = 0;
     WorldGeneration::TerrainGradient terrainGradient;
     // The gradient's ends, read for every cell (the gradient cannot change once the generator has it).
     double minValue = 0.0;

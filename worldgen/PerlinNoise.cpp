@@ -9,6 +9,53 @@ namespace Nymra::Random::Noise {
 namespace {
 double DefaultFade(double x) { return Nymra::Interpolate::SmoothStep(x); }
 double Lerp(double a, double b, double t) { return Nymra::Interpolate::Linear(a, b, t); }
+
+constexpr std::array<Nymra::Physics::Vector3D, 12> CubeEdgeGradients = {{{1, 1, 0},
+                                                                         {-1, 1, 0},
+                                                                         {1, -1, 0},
+                                                                         {-1, -1, 0},
+                                                                         {1, 0, 1},
+                                                                         {-1, 0, 1},
+                                                                         {1, 0, -1},
+                                                                         {-1, 0, -1},
+                                                                         {0, 1, 1},
+                                                                         {0, -1, 1},
+                                                                         {0, 1, -1},
+                                                                         {0, -1, -1}}};
+
+constexpr int TableLength = PerlinNoise::TableLength;
+
+// The sample with the fade as a template parameter, so the usual fade is inlined rather than called.
+template <class Fade>
+double SampleWith(const std::array<std::int32_t, TableLength>& table, Fade fade, double x, double y, double z,
+                  bool tiled, std::int32_t tileSize) {
+    constexpr std::int32_t m = TableLength / 2 - 1;
+    const std::int32_t ix = TruncToInt32(x), iy = TruncToInt32(y), iz = TruncToInt32(z);
+    const std::int32_t X = ix & m, Y = iy & m, Z = iz & m;
+    std::int32_t xs[2] = {X, X + 1}, ys[2] = {Y, Y + 1}, zs[2] = {Z, Z + 1};
+    if (tiled && tileSize != 0) {
+        for (int i = 0; i < 2; ++i) {
+            xs[i] %= tileSize;
+            ys[i] %= tileSize;
+            zs[i] %= tileSize;
+        }
+    }
+    const double fx = x - ix, fy = y - iy, fz = z - iz;
+    const double u = fade(fx), v = fade(fy), w = fade(fz);
+    // Unchecked: a corner coordinate is at most m + 1 and the table holds values below 256, so no index
+    // passes m + 1 + 255.
+    static_assert(TableLength / 2 + 255 < TableLength);
+    const auto at = [&table](std::int32_t i) { return table[static_cast<std::size_t>(i)]; };
+    const auto n = [&](int i, int j, int k) {
+        const auto& g = CubeEdgeGradients[static_cast<std::size_t>(at(zs[k] + at(ys[j] + at(xs[i]))) % 12)];
+        return (g.x * (fx - i) + g.y * (fy - j)) + g.z * (fz - k);
+    };
+    const double a = Lerp(n(0, 0, 0), n(1, 0, 0), u);
+    const double b = Lerp(n(0, 1, 0), n(1, 1, 0), u);
+    const double c = Lerp(n(0, 0, 1), n(1, 0, 1), u);
+    const double d = Lerp(n(0, 1, 1), n(1, 1, 1), u);
+    return Lerp(Lerp(a, b, v), Lerp(c, d, v), w);
+}
 } // namespace
 
 const std::array<std::int32_t, 256>& PerlinNoise::ReferencePermutation() {
@@ -28,21 +75,7 @@ const std::array<std::int32_t, 256>& PerlinNoise::ReferencePermutation() {
     return table;
 }
 
-const std::array<Nymra::Physics::Vector3D, 12>& PerlinNoise::Vectors() {
-    static const std::array<Nymra::Physics::Vector3D, 12> vectors = {{{1, 1, 0},
-                                                                      {-1, 1, 0},
-                                                                      {1, -1, 0},
-                                                                      {-1, -1, 0},
-                                                                      {1, 0, 1},
-                                                                      {-1, 0, 1},
-                                                                      {1, 0, -1},
-                                                                      {-1, 0, -1},
-                                                                      {0, 1, 1},
-                                                                      {0, -1, 1},
-                                                                      {0, 1, -1},
-                                                                      {0, -1, -1}}};
-    return vectors;
-}
+const std::array<Nymra::Physics::Vector3D, 12>& PerlinNoise::Vectors() { return CubeEdgeGradients; }
 
 PerlinNoise::PerlinNoise() : PerlinNoise(&DefaultFade) {}
 
@@ -90,32 +123,10 @@ const Nymra::Physics::Vector3D& PerlinNoise::GetPermutationTableVectorTiled(std:
 }
 
 double PerlinNoise::Sample(double x, double y, double z, bool tiled, std::int32_t tileSize) const {
-    constexpr std::int32_t m = TableLength / 2 - 1;
-    const std::int32_t ix = TruncToInt32(x), iy = TruncToInt32(y), iz = TruncToInt32(z);
-    const std::int32_t X = ix & m, Y = iy & m, Z = iz & m;
-    std::int32_t xs[2] = {X, X + 1}, ys[2] = {Y, Y + 1}, zs[2] = {Z, Z + 1};
-    if (tiled && tileSize != 0) {
-        for (int i = 0; i < 2; ++i) {
-            xs[i] %= tileSize;
-            ys[i] %= tileSize;
-            zs[i] %= tileSize;
-        }
-    }
-    const double fx = x - ix, fy = y - iy, fz = z - iz;
-    const double u = interpolationFunction(fx), v = interpolationFunction(fy), w = interpolationFunction(fz);
-    // Unchecked: a corner coordinate is at most m + 1 and the table holds values below 256, so no index
-    // passes m + 1 + 255.
-    static_assert(TableLength / 2 + 255 < TableLength);
-    const auto at = [this](std::int32_t i) { return permutationTable[static_cast<std::size_t>(i)]; };
-    const auto n = [&](int i, int j, int k) {
-        const auto& g = Vectors()[static_cast<std::size_t>(at(zs[k] + at(ys[j] + at(xs[i]))) % 12)];
-        return (g.x * (fx - i) + g.y * (fy - j)) + g.z * (fz - k);
-    };
-    const double a = Lerp(n(0, 0, 0), n(1, 0, 0), u);
-    const double b = Lerp(n(0, 1, 0), n(1, 1, 0), u);
-    const double c = Lerp(n(0, 0, 1), n(1, 0, 1), u);
-    const double d = Lerp(n(0, 1, 1), n(1, 1, 1), u);
-    return Lerp(Lerp(a, b, v), Lerp(c, d, v), w);
+    if (interpolationFunction == &DefaultFade)
+        return SampleWith(
+            permutationTable, [](double t) { return Nymra::Interpolate::SmoothStep(t); }, x, y, z, tiled, tileSize);
+    return SampleWith(permutationTable, interpolationFunction, x, y, z, tiled, tileSize);
 }
 
 double PerlinNoise::Noise(double x, double y, double z) const { return Sample(x, y, z, false, 0); }

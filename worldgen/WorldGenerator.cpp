@@ -111,7 +111,8 @@ IslandGenerator WorldGenerator::GenerateIsland(std::int32_t x, std::int32_t y, c
     const std::int32_t R = Nymra::TruncToInt32(maxRadius);
     const std::int32_t n = 2 * R + 1;
     const auto size = static_cast<std::size_t>(n);
-    std::vector<std::vector<double>> grid(size, std::vector<double>(size));
+    // Row by row: row i, column j.
+    std::vector<double> grid(size * size);
 
     const double scale = maxRadius * 0.5;
     double b = 0.0;
@@ -124,15 +125,14 @@ IslandGenerator WorldGenerator::GenerateIsland(std::int32_t x, std::int32_t y, c
             const double f = Nymra::Interpolate::Linear(1.0 - e * e);
             value = f * value;
             b = std::max(b, value);
-            grid[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = value;
+            grid[static_cast<std::size_t>(i) * size + static_cast<std::size_t>(j)] = value;
         }
     }
     // Every faded value can only be 0 when the noise is at its very lowest at the unfaded centre; the grid then
     // stays all water rather than being divided by zero.
     if (b > 0.0) {
         const double k = 1.0 / b;
-        for (auto& row : grid)
-            for (double& value : row) value = k * value;
+        for (double& value : grid) value = k * value;
     }
 
     const std::int32_t N = n * n;
@@ -142,26 +142,22 @@ IslandGenerator WorldGenerator::GenerateIsland(std::int32_t x, std::int32_t y, c
     double T = L;
     if (d >= 0) {
         // Only the value at one rank is used, so the order among equal values does not matter.
-        std::vector<double> sorted;
-        sorted.reserve(static_cast<std::size_t>(N));
-        for (const auto& row : grid) sorted.insert(sorted.end(), row.begin(), row.end());
+        std::vector<double> sorted = grid;
         const auto rank = sorted.begin() + (N - 1 - d);
         std::nth_element(sorted.begin(), rank, sorted.end());
         T = *rank;
     }
 
     const double s = shorelineSlopeFactor;
-    for (auto& row : grid) {
-        for (double& v : row) {
-            if (v <= T) {
-                v = (1.0 - s) * L + ((L - T) + v) * s;
-                if (v < 0.0) v = 0.0;
-            } else {
-                v = Nymra::Interpolate::Map(T, 1.0, L, 1.0, v);
-            }
+    for (double& v : grid) {
+        if (v <= T) {
+            v = (1.0 - s) * L + ((L - T) + v) * s;
+            if (v < 0.0) v = 0.0;
+        } else {
+            v = Nymra::Interpolate::Map(T, 1.0, L, 1.0, v);
         }
     }
-    return IslandGenerator(std::move(grid), gradient);
+    return IslandGenerator(n, n, std::move(grid), gradient);
 }
 
 } // namespace WorldGeneration

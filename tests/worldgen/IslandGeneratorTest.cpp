@@ -65,6 +65,22 @@ TEST(IslandGenerator, ConstructionErrorsInOrder) {
     EXPECT_EQ(noGradient.Height(), 2);
 }
 
+TEST(IslandGenerator, ValuesInOneArrayRowByRow) {
+    const IslandGenerator rows({{0.0, 1.0, 0.25}, {1.0, 0.0, 0.0}}, GameGradient());
+    const IslandGenerator flat(3, 2, {0.0, 1.0, 0.25, 1.0, 0.0, 0.0}, GameGradient());
+    EXPECT_EQ(flat.Width(), 3);
+    EXPECT_EQ(flat.Height(), 2);
+    EXPECT_EQ(flat.GetNormalizedCellValue(2, 0), 0.25);
+    EXPECT_EQ(Pairs(flat.LandCells()), Pairs(rows.LandCells()));
+    EXPECT_EQ(Pairs(flat.OutlineCells()), Pairs(rows.OutlineCells()));
+    EXPECT_EQ(ErrorOf([] {
+                  IslandGenerator(3, 2, {0.0, 1.0}, GameGradient());
+              }),
+              "Normalized cell value array does not fit its width and height");
+    EXPECT_EQ(ErrorOf([] { IslandGenerator(0, 0, {}, GameGradient()); }),
+              "Normalized cell value array cannot be empty");
+}
+
 TEST(IslandGenerator, ReadsWritesAndTheirErrors) {
     IslandGenerator g = FromPicture({"#..", "...", "..#"});
     EXPECT_EQ(ErrorOf([&] { g.GetNormalizedCellValue(3, 0); }), "Cell coordinates out of range");
@@ -124,6 +140,12 @@ TEST(IslandGenerator, LandEdgeOutlineAndMasses) {
     EXPECT_EQ(g.LandMasses(), 2);
     g.SetNormalizedCellValue(4, 4, 0.0);
     EXPECT_EQ(g.LandMasses(), 2) << "the count is cached";
+    EXPECT_EQ(g.LandCells().size(), 5u) << "land, shore and outline follow every write";
+    EXPECT_FALSE(g.IsCellEdge(4, 4));
+    g.SetCellValue(3, 0, 0.5);
+    EXPECT_TRUE(g.IsCellEdge(3, 0));
+    EXPECT_FALSE(g.IsCellOutline(3, 0));
+    EXPECT_TRUE(g.IsCellOutline(4, 0));
     EXPECT_EQ(FromPicture({"#.#", "...", "#.#"}).LandMasses(), 4);
     EXPECT_EQ(FromPicture({"#.#", ".#.", "#.#"}).LandMasses(), 1);
     EXPECT_EQ(FromPicture({"###", "#.#", "###"}).LandMasses(), 1);
