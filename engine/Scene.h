@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -58,6 +61,27 @@ public:
         return found;
     }
 
+    // Every active and enabled component of the type, in scene order, as a list kept until the hierarchy
+    // next changes (StructureVersion): per-frame callers (drawing) walk the objects only after a change.
+    // The list is valid until the next change.
+    template <class T>
+    const std::vector<T*>& LiveComponents() const {
+        auto& slot = liveLists[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<LiveList<T>>();
+        auto& list = static_cast<LiveList<T>&>(*slot);
+        if (list.version != structureVersion) {
+            list.items.clear();
+            for (const auto& o : objects) {
+                if (o->destroyed || !o->ActiveInHierarchy()) continue;
+                for (const auto& c : o->components)
+                    if (c->enabled)
+                        if (auto* typed = dynamic_cast<T*>(c.get())) list.items.push_back(typed);
+            }
+            list.version = structureVersion;
+        }
+        return list.items;
+    }
+
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
     // Frame loop side.
@@ -86,6 +110,16 @@ private:
     bool started = false;
     bool unloading = false;
     std::vector<std::unique_ptr<SceneObject>> objects;
+
+    struct LiveListBase {
+        virtual ~LiveListBase() = default;
+        std::uint64_t version = ~std::uint64_t{0};
+    };
+    template <class T>
+    struct LiveList : LiveListBase {
+        std::vector<T*> items;
+    };
+    mutable std::unordered_map<std::type_index, std::unique_ptr<LiveListBase>> liveLists;
 };
 
 } // namespace engine

@@ -24,6 +24,15 @@ struct View {
     Renderer& renderer;
     Vec2 size;
     const Camera* camera;
+    // The camera's, read once a frame (every sprite needs them).
+    Vec3 eye{};
+    float ppu = 0.0f;
+
+    View(Renderer& renderer, Vec2 size, const Camera* camera) : renderer(renderer), size(size), camera(camera) {
+        if (!camera) return;
+        eye = camera->Position();
+        ppu = size.y / (2.0f * camera->orthographicSize);
+    }
 
     // Screen space (y up) to renderer space (y down).
     Rect ToRenderer(const Rect& screen) const {
@@ -31,18 +40,50 @@ struct View {
     }
     bool Visible(const Rect& r) const { return r.XMax() >= 0 && r.x <= size.x && r.YMax() >= 0 && r.y <= size.y; }
 
+    // What drawing needs of a sprite's picture. Neighbouring cells mostly show the same one, so the last is
+    // kept (textures do not change during a frame).
+    struct Picture {
+        TextureId texture = 0;
+        Rect source{};
+        Vec2 textureSize{};
+        float pixelsPerUnit = 0.0f;
+        bool drawable = false;
+        Rect sourceRect{};
+        Vec2 world{};
+    };
+    Picture last;
+
+    const Picture& PictureOf(const Sprite& sprite) {
+        if (sprite.texture == last.texture && sprite.pixelsPerUnit == last.pixelsPerUnit &&
+            sprite.source.x == last.source.x && sprite.source.y == last.source.y &&
+            sprite.source.width == last.source.width && sprite.source.height == last.source.height &&
+            sprite.textureSize.x == last.textureSize.x && sprite.textureSize.y == last.textureSize.y)
+            return last;
+        last.texture = sprite.texture;
+        last.source = sprite.source;
+        last.textureSize = sprite.textureSize;
+        last.pixelsPerUnit = sprite.pixelsPerUnit;
+        last.drawable = sprite.Valid() && Texture::Exists(sprite.texture);
+        if (last.drawable) {
+            last.sourceRect = sprite.SourceRect();
+            last.world = sprite.WorldSize();
+        }
+        return last;
+    }
+
+    // The same sums as Camera::WorldToScreen, with the camera's values read once.
     void DrawWorldSprite(const Sprite& sprite, Vec3 position, Vec3 scale, float rotation, Color tint, bool flipX) {
-        if (!sprite.Valid() || !Texture::Exists(sprite.texture)) return;
-        const float ppu = size.y / (2.0f * camera->orthographicSize);
-        const Vec2 world = sprite.WorldSize();
+        const Picture& picture = PictureOf(sprite);
+        if (!picture.drawable) return;
+        const Vec2 world = picture.world;
         const float w = world.x * scale.x * ppu;
         const float h = world.y * scale.y * ppu;
-        const Vec2 at = Camera::WorldToScreen(position, camera->Position(), camera->orthographicSize, size);
+        const Vec2 at{size.x * 0.5f + (position.x - eye.x) * ppu, size.y * 0.5f + (position.y - eye.y) * ppu};
         const Rect screen{at.x - sprite.pivot.x * w, at.y - sprite.pivot.y * h, w, h};
         const Rect dest = ToRenderer(screen);
         if (!Visible(dest)) return;
         Texture::NoteDrawn(sprite.texture);
-        renderer.DrawTexture(sprite.texture, sprite.SourceRect(), dest, -rotation, tint, flipX);
+        renderer.DrawTexture(sprite.texture, picture.sourceRect, dest, -rotation, tint, flipX);
     }
 };
 
@@ -52,7 +93,7 @@ void DrawVisibleCells(View& view, const TileMap& layer) {
     const TileMap::DrawTable& table = layer.Drawing();
     if (table.order.empty()) return;
     const Vec3 origin = layer.Attached() ? layer.Object().transform.position : Vec3{};
-    const Vec3 eye = view.camera->Position();
+    const Vec3 eye = view.eye;
     const float halfHeight = view.camera->orthographicSize;
     const float halfWidth = halfHeight * view.size.x / view.size.y;
     // Cell centres (layer space) that can matter, with half a cell's margin against rounding.
@@ -80,26 +121,29 @@ void DrawVisibleCells(View& view, const TileMap& layer) {
     }
 }
 
+// Kept between frames (drawing is on the main thread only), so a frame allocates nothing.
+std::vector<const TileMap*> layers;
+std::vector<const SpriteRenderer*> sprites;
+
 void DrawTileMaps(View& view, const Scene& scene) {
-    auto layers = scene.FindActiveComponents<TileMap>();
+    const auto& live = scene.LiveComponents<TileMap>();
+    layers.assign(live.begin(), live.end());
     std::stable_sort(layers.begin(), layers.end(), [](const TileMap* a, const TileMap* b) {
         return a->level != b->level ? a->level < b->level : a->order < b->order;
     });
-    for (const TileMap* layer : layers)
-        if (layer->IsActiveAndEnabled()) DrawVisibleCells(view, *layer);
+    for (const TileMap* layer : layers) DrawVisibleCells(view, *layer);
 }
 
-void DrawSprites(View& view, const std::vector<SpriteRenderer*>& sprites, bool below) {
+void DrawSprites(View& view, bool below) {
     for (const SpriteRenderer* s : sprites) {
-        if ((s->sortingOrder < 0) != below || !s->IsActiveAndEnabled()) continue;
+        if ((s->sortingOrder < 0) != below) continue;
         const Transform& t = s->Object().transform;
         view.DrawWorldSprite(s->sprite, t.position, t.scale, t.rotation, s->color, s->flipX);
     }
 }
 
 void DrawParticles(View& view, const Scene& scene) {
-    for (const ParticleSystem* system : scene.FindActiveComponents<ParticleSystem>()) {
-        if (!system->IsActiveAndEnabled()) continue;
+    for (const ParticleSystem* system : scene.LiveComponents<ParticleSystem>()) {
         for (const ParticleSystem::Particle& p : system->Particles()) {
             const float size = system->SizeOf(p);
             view.DrawWorldSprite(system->sprite, p.position, {size, size, 1}, p.rotation, system->ColorOf(p), false);
@@ -150,9 +194,9 @@ void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
     View view{renderer, size, camera};
     if (scene) {
         if (camera && camera->IsActiveAndEnabled()) {
-            const auto sprites = scene->FindActiveComponents<SpriteRenderer>();
-            std::vector<SpriteRenderer*> ordered(sprites.begin(), sprites.end());
-            std::stable_sort(ordered.begin(), ordered.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+            const auto& live = scene->LiveComponents<SpriteRenderer>();
+            sprites.assign(live.begin(), live.end());
+            std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
                 return a->sortingOrder < b->sortingOrder;
             });
             // The world under the sprites (background, sprites below 0, the tile layers) changes far less often
@@ -164,7 +208,7 @@ void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
                     into.renderer.DrawTexture(camera->backgroundTexture, s.SourceRect(), {0, 0, size.x, size.y}, 0.0f,
                                               Color::White());
                 }
-                DrawSprites(into, ordered, true);
+                DrawSprites(into, true);
                 DrawTileMaps(into, *scene);
             };
             if (renderer.KeepsLayers()) {
@@ -179,7 +223,7 @@ void SceneRenderer::Draw(const Scene* scene, Renderer& renderer) {
             } else {
                 drawWorld(view);
             }
-            DrawSprites(view, ordered, false);
+            DrawSprites(view, false);
             DrawParticles(view, *scene);
         }
         Ui::Draw(*scene, renderer);

@@ -94,10 +94,6 @@ const TileMap::DrawTable& TileMap::Drawing() const {
     return drawing;
 }
 
-Vec3 TileMap::CellCenter(GridPos cell) {
-    return {static_cast<float>(cell.x - cell.y) * 0.5f, static_cast<float>(cell.x + cell.y) * 0.25f, 0.0f};
-}
-
 GridPos TileMap::CellAt(Vec2 world) {
     // The diamond of cell (x, y) maps to the unit square around (x, y) in u = wx + 2wy, v = 2wy - wx.
     const float u = world.x + 2.0f * world.y;

@@ -57,7 +57,9 @@ public:
     GridPos WorldToCell(Vec3 world) const;
 
     // The grid itself, for a layer at the origin.
-    static Vec3 CellCenter(GridPos cell);
+    static Vec3 CellCenter(GridPos cell) {
+        return {static_cast<float>(cell.x - cell.y) * 0.5f, static_cast<float>(cell.x + cell.y) * 0.25f, 0.0f};
+    }
     static GridPos CellAt(Vec2 world);
 
 private:
