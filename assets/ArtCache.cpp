@@ -1,6 +1,10 @@
 #include "assets/ArtCache.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -47,12 +51,20 @@ bool ArtCache::Open(const std::filesystem::path& folder) {
     Close();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) {
+        Log::PrintError("(ArtCache.Open) Cannot use {0}", folder.string());
+        return false;
+    }
     const std::filesystem::path pack = PackPath(folder);
-    // Packs of other art versions will never be read again.
+    // Packs of other art versions will never be read again; a temporary pack that has not changed for a
+    // while is left over from a process that stopped while writing it.
+    const auto stale = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
     for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = item.path().filename().string();
-        if (item.path() != pack && name.rfind("art-", 0) == 0 && item.path().extension() == ".pack")
-            std::filesystem::remove(item.path(), error);
+        if (name.rfind("art-", 0) != 0) continue;
+        const bool otherVersion = item.path() != pack && item.path().extension() == ".pack";
+        const bool leftOver = item.path().extension() == ".tmp" && item.last_write_time(error) < stale;
+        if (otherVersion || leftOver) std::filesystem::remove(item.path(), error);
     }
     return Load(pack, true);
 }
@@ -66,29 +78,29 @@ bool ArtCache::Load(const std::filesystem::path& pack, bool forWriting) {
     std::error_code error;
     const bool exists = std::filesystem::exists(pack, error);
     if (!exists && !forWriting) return false;
-    file = std::fopen(pack.string().c_str(), !exists ? "w+b" : forWriting ? "r+b" : "rb");
+    path = pack;
+    writable = forWriting;
+    written = end = Magic.size();
+    open = true;
+    if (!exists) return true; // the first write makes it
+    file = std::fopen(pack.string().c_str(), "rb");
     if (file == nullptr) {
         Log::PrintError("(ArtCache.Open) Cannot use {0}", pack.string());
+        Close();
         return false;
     }
-    writable = forWriting;
-    const std::uint64_t size = exists ? std::filesystem::file_size(pack, error) : 0;
+    const std::uint64_t size = std::filesystem::file_size(pack, error);
     std::array<char, 16> magic{};
-    if (size < Magic.size() || std::fread(magic.data(), 1, magic.size(), file) != magic.size() || magic != Magic) {
+    if (error || size < Magic.size() || std::fread(magic.data(), 1, magic.size(), file) != magic.size() ||
+        magic != Magic) {
         if (!forWriting) {
             Log::PrintError("(ArtCache.Open) {0} is not an art pack", pack.string());
             Close();
             return false;
         }
-        // Not a pack (or empty): start it anew.
+        // Not a pack (or empty): the first write replaces it.
         std::fclose(file);
-        file = std::fopen(pack.string().c_str(), "w+b");
-        if (file == nullptr || std::fwrite(Magic.data(), 1, Magic.size(), file) != Magic.size() ||
-            std::fflush(file) != 0) {
-            Close();
-            return false;
-        }
-        end = Magic.size();
+        file = nullptr;
         return true;
     }
     // The records: headers read, pixels skipped over.
@@ -113,30 +125,62 @@ bool ArtCache::Load(const std::filesystem::path& pack, bool forWriting) {
         entries.insert_or_assign(std::move(name), entry);
         at = next;
     }
-    end = at;
-    // A record cut short is dropped, so that the next one follows the last whole record.
-    if (forWriting && end < size) {
-        std::fclose(file);
-        file = nullptr;
-        std::filesystem::resize_file(pack, end, error);
-        file = std::fopen(pack.string().c_str(), "r+b");
-        if (error || file == nullptr) {
-            Close();
-            return false;
-        }
+    // A record cut short is left out: the next write keeps only the whole records before it.
+    written = end = at;
+    return true;
+}
+
+bool ArtCache::Flush() {
+    if (!open || !writable || waiting.empty()) return waiting.empty();
+    // The whole new pack under a name of this process alone, then renamed over the old one in one step.
+    const std::filesystem::path temporary = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    std::FILE* out = std::fopen(temporary.string().c_str(), "wb");
+    bool ok = out != nullptr && std::fwrite(Magic.data(), 1, Magic.size(), out) == Magic.size();
+    // The kept records exactly as they are, so the offsets already handed out stay right.
+    std::vector<char> chunk(1u << 20);
+    for (std::uint64_t at = Magic.size(); ok && at < written;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), written - at));
+        ok = file != nullptr && Seek(file, at) && std::fread(chunk.data(), 1, n, file) == n &&
+             std::fwrite(chunk.data(), 1, n, out) == n;
+        at += n;
     }
+    ok = ok && std::fwrite(waiting.data(), 1, waiting.size(), out) == waiting.size() && std::fflush(out) == 0;
+    if (out != nullptr) ok = std::fclose(out) == 0 && ok;
+    std::error_code error;
+    if (ok) std::filesystem::rename(temporary, path, error);
+    std::FILE* reread = ok && !error ? std::fopen(path.string().c_str(), "rb") : nullptr;
+    if (reread == nullptr) {
+        // A full disk or the like: the pack stays as it was; what waited is drawn again by a later start.
+        std::filesystem::remove(temporary, error);
+        Log::PrintError("(ArtCache.Flush) Cannot write {0}", path.string());
+        std::erase_if(entries, [](const auto& item) { return item.second.offset >= written; });
+        waiting.clear();
+        end = written;
+        writable = false;
+        return false;
+    }
+    if (file) std::fclose(file);
+    file = reread;
+    written = end;
+    waiting.clear();
+    waiting.shrink_to_fit();
     return true;
 }
 
 void ArtCache::Close() {
+    Flush();
     if (file) std::fclose(file);
     file = nullptr;
+    open = false;
+    path.clear();
     writable = false;
-    end = 0;
+    written = end = 0;
+    waiting.clear();
+    waiting.shrink_to_fit();
     entries.clear();
 }
 
-bool ArtCache::IsOpen() { return file != nullptr; }
+bool ArtCache::IsOpen() { return open; }
 
 const ArtCache::Entry* ArtCache::Find(const std::string& name) {
     const auto found = entries.find(name);
@@ -144,15 +188,19 @@ const ArtCache::Entry* ArtCache::Find(const std::string& name) {
 }
 
 bool ArtCache::ReadPixels(const Entry& entry, std::vector<std::uint8_t>& rgba) {
-    if (file == nullptr) return false;
+    if (!open) return false;
     const std::size_t size = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+    if (entry.offset + size > end) return false;
     rgba.resize(size);
-    return Seek(file, entry.offset) && std::fread(rgba.data(), 1, size, file) == size;
+    if (entry.offset >= written) {
+        std::memcpy(rgba.data(), waiting.data() + (entry.offset - written), size);
+        return true;
+    }
+    return file != nullptr && Seek(file, entry.offset) && std::fread(rgba.data(), 1, size, file) == size;
 }
 
 bool ArtCache::Add(const std::string& name, const ArtImage& image) {
-    if (file == nullptr || !writable || entries.contains(name) || name.empty() || name.size() > MaxNameLength)
-        return false;
+    if (!open || !writable || entries.contains(name) || name.empty() || name.size() > MaxNameLength) return false;
     if (image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
         return false;
     std::string head;
@@ -162,15 +210,11 @@ bool ArtCache::Add(const std::string& name, const ArtImage& image) {
     PutU32(head, static_cast<std::uint32_t>(image.height));
     PutF32(head, image.pivotX);
     PutF32(head, image.pivotY);
-    if (!Seek(file, end) || std::fwrite(head.data(), 1, head.size(), file) != head.size() ||
-        std::fwrite(image.rgba.data(), 1, image.rgba.size(), file) != image.rgba.size() || std::fflush(file) != 0) {
-        // A full disk or the like: the pack stays as it was up to the last whole record.
-        Log::PrintError("(ArtCache.Add) Cannot keep '{0}'", name);
-        writable = false;
-        return false;
-    }
+    waiting += head;
+    waiting.append(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
     entries.insert_or_assign(name, Entry{image.width, image.height, image.pivotX, image.pivotY, end + head.size()});
     end += head.size() + image.rgba.size();
+    if (waiting.size() >= FlushBytes) Flush();
     return true;
 }
 

@@ -158,6 +158,8 @@ int main(int argc, char** argv) {
     }
     try {
         const int status = Run(options);
+        // Pictures drawn during this run join the kept ones.
+        ArtCache::Close();
         // The model's objects go while the events they unsubscribe from still exist (static objects of other
         // files are destroyed in no set order after main returns).
         StateResets::ResetModel();

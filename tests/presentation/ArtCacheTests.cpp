@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -91,4 +92,81 @@ TEST_F(ArtCacheTest, ARecordCutShortIsDroppedAndAGarbledPackStartsAnew) {
     ASSERT_TRUE(ArtAtlas::Tile(names.back()));
     EXPECT_EQ(ArtCache::Count(), 1u);
     EXPECT_FALSE(ArtCache::OpenBaked(folder / "missing.pack"));
+}
+
+namespace {
+// A picture whose every byte tells its name and place, so a record mixed with another shows.
+ArtImage Pattern(int seed, int side) {
+    ArtImage image;
+    image.width = image.height = side;
+    image.pivotX = image.pivotY = static_cast<float>(seed);
+    for (int i = 0; i < side * side * 4; ++i) image.rgba.push_back(static_cast<std::uint8_t>(seed * 31 + i));
+    return image;
+}
+
+// Every record of the pack in the folder is whole and holds the pattern its name says.
+void ExpectWholePack(const std::filesystem::path& folder, std::size_t atLeast) {
+    ASSERT_TRUE(ArtCache::Open(folder));
+    EXPECT_GE(ArtCache::Count(), atLeast);
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(item.path().extension(), ".pack") << item.path();
+    for (int seed = 0; seed < 400; ++seed) {
+        const ArtCache::Entry* entry = ArtCache::Find("pattern/" + std::to_string(seed));
+        if (!entry) continue;
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(ArtCache::ReadPixels(*entry, rgba));
+        EXPECT_TRUE(rgba == Pattern(seed, 24).rgba) << seed;
+    }
+    ArtCache::Close();
+}
+} // namespace
+
+TEST_F(ArtCacheTest, ThePackOnDiskIsOnlyEverReplacedWhole) {
+    Restart();
+    ASSERT_TRUE(ArtCache::Add("pattern/0", Pattern(0, 24)));
+    const auto pack = ArtCache::PackPath(folder);
+    // Waiting pictures read back from memory; the pack is not written piece by piece.
+    EXPECT_FALSE(std::filesystem::exists(pack));
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(ArtCache::ReadPixels(*ArtCache::Find("pattern/0"), rgba));
+    EXPECT_TRUE(rgba == Pattern(0, 24).rgba);
+    ASSERT_TRUE(ArtCache::Flush());
+    const auto firstSize = std::filesystem::file_size(pack);
+    ASSERT_TRUE(ArtCache::Add("pattern/1", Pattern(1, 24)));
+    EXPECT_EQ(std::filesystem::file_size(pack), firstSize);
+    ArtCache::Close();
+    ExpectWholePack(folder, 2);
+
+    // Another process replacing the pack under an open cache: what this one found still reads right.
+    ASSERT_TRUE(ArtCache::Open(folder));
+    const ArtCache::Entry kept = *ArtCache::Find("pattern/1");
+    std::filesystem::rename(pack, folder / "elsewhere");
+    std::ofstream(pack, std::ios::binary) << "SKERRY-ART-PACK1";
+    ASSERT_TRUE(ArtCache::ReadPixels(kept, rgba));
+    EXPECT_TRUE(rgba == Pattern(1, 24).rgba);
+    std::filesystem::remove(folder / "elsewhere");
+    ASSERT_TRUE(ArtCache::Add("pattern/2", Pattern(2, 24)));
+    ArtCache::Close();
+    ExpectWholePack(folder, 3);
+}
+
+TEST_F(ArtCacheTest, TwoProcessesWritingOneFolderLeaveAWholePack) {
+    // Each process keeps its own pictures, flushing after every few, many times over.
+    const auto write = [this](int from) {
+        if (!ArtCache::Open(folder)) return false;
+        for (int seed = from; seed < from + 200; ++seed) {
+            if (!ArtCache::Add("pattern/" + std::to_string(seed), Pattern(seed, 24))) return false;
+            if (seed % 5 == 4 && !ArtCache::Flush()) return false;
+        }
+        ArtCache::Close();
+        return true;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(write(200) ? 0 : 1);
+    EXPECT_TRUE(write(0));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ExpectWholePack(folder, 200);
 }
