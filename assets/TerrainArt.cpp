@@ -217,7 +217,9 @@ ArtImage TerrainArt::BlendTile(const std::string& terrain, std::string_view patt
         for (int x = 0; x < W; ++x) {
             float u, v;
             CellCoords(x, y, u, v);
-            float cover = DiamondCoverage(u, v);
+            // As far past the edge as the base tiles reach, so a band covers the rim of its own cell's base
+            // tile that overlaps the neighbour (else it shows as a thin line of the lower terrain).
+            float cover = DiamondCoverage(u, v, 2.0f);
             if (cover <= 0.0f) continue;
             std::size_t i = static_cast<std::size_t>(y) * W + x;
             float a = 0.0f, inner = 0.0f, shade = 0.0f;

@@ -46,6 +46,19 @@ TEST(Art, BlendTilesCoverTheirSidesAndCornersOnly) {
     for (auto [u, v] : {std::pair{0.97, 0.5}, {0.5, 0.97}, {0.03, 0.5}, {0.5, 0.03}}) EXPECT_EQ(Alpha(all, u, v), 255);
 }
 
+TEST(Art, BlendBandsReachAsFarPastTheEdgeAsTheBaseTileUnderThem) {
+    // The base tile of the cell a band lies on overlaps its neighbour by a pixel or so; the band must cover that
+    // rim, else the lower terrain shows as a thin line along the cell's edge.
+    const ArtImage base = TerrainArt::BaseTile("sand");
+    const ArtImage band = TerrainArt::BlendTile("grass", "01000000"); // the side at u = 1
+    for (double v = 0.2; v < 0.85; v += 0.1)
+        for (double outside : {0.002, 0.005, 0.009}) {
+            const int under = Alpha(base, 1.0 + outside, v);
+            ASSERT_GE(under, 0);
+            EXPECT_GE(Alpha(band, 1.0 + outside, v), under) << v << " " << outside;
+        }
+}
+
 TEST(Art, BaseTilesFillTheirDiamondAndNothingOutside) {
     for (const std::string& terrain : TerrainArt::Terrains()) {
         const ArtImage tile = TerrainArt::BaseTile(terrain);
