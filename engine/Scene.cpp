@@ -46,6 +46,23 @@ void SceneObject::SetParent(SceneObject* newParent) {
     scene->RefreshActivation(*this);
 }
 
+SceneObject* SceneObject::FindChild(std::string_view path) {
+    SceneObject* at = this;
+    while (at && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        SceneObject* next = nullptr;
+        for (SceneObject* child : at->children)
+            if (child->name == name) {
+                next = child;
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
 void SceneObject::SetSiblingIndex(std::size_t index) {
     if (!parent) return;
     auto& siblings = parent->children;

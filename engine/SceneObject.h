@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     SceneObject* Parent() const { return parent; }
     void SetParent(SceneObject* newParent);
     const std::vector<SceneObject*>& Children() const { return children; }
+    // A descendant by the names of the objects below this one, "Content/Row" (the first of a name at each
+    // step); none when missing.
+    SceneObject* FindChild(std::string_view path);
     // Place among the parent's children (drawing order of interface elements); no effect without a parent.
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);

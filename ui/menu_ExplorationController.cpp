@@ -93,7 +93,7 @@ void menu_ExplorationController::OnCreate() {
         progressBar->mainRect = barRect;
         progressBar->smallestValue = 70.0f;
     }
-    if (engine::SceneObject* content = MenuSheet::FindChild(panel, "Content")) {
+    if (engine::SceneObject* content = panel.FindChild("Content")) {
         workersSlider = &MenuSheet::AddSlider(Object().GetScene(), *content, "WorkersSlider", {0, 1}, {1, 1},
                                               {40, -480}, {-300, -380});
         workersSlider->ValueChanged.Add(this, [this](float v) {

@@ -32,7 +32,7 @@ void menu_InventoryController::OnCreate() {
     mainPanel = panel.GetComponent<engine::UiElement>();
 
     engine::Scene& scene = Object().GetScene();
-    auto& viewObject = scene.CreateObject("ItemList", "", MenuSheet::FindChild(panel, "Content"));
+    auto& viewObject = scene.CreateObject("ItemList", "", panel.FindChild("Content"));
     auto& view = viewObject.AddComponent<engine::UiScrollView>();
     view.color = {0, 0, 0, 0};
     auto& rowsObject = scene.CreateObject("Content", "", &viewObject);

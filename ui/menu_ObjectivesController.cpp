@@ -126,7 +126,7 @@ void menu_ObjectivesController::OnCreate() {
                                      .Build(Object().GetScene(), &Object());
     mainPanel = panel.GetComponent<engine::UiElement>();
     for (int i = 0; i < 2; ++i) {
-        engine::SceneObject* slotObject = MenuSheet::FindChild(panel, "Content/Slot" + std::to_string(i));
+        engine::SceneObject* slotObject = panel.FindChild("Content/Slot" + std::to_string(i));
         auto& slot = slotObject->AddComponent<panel_ObjectiveSlot>();
         slot.panelWidth = 1080.0f; // wider than the slot, so the incoming panel starts out of sight
         for (int p = 0; p < 2; ++p)

@@ -89,7 +89,7 @@ void menu_ResearchControllerNEW::OnCreate() {
     mainPanel = panel.GetComponent<engine::UiElement>();
 
     // The tree: a scroll view under the technology card, its content holding the buttons and lines.
-    engine::SceneObject* content = MenuSheet::FindChild(panel, "Content");
+    engine::SceneObject* content = panel.FindChild("Content");
     engine::Scene& scene = Object().GetScene();
     auto& viewObject = scene.CreateObject("Techtree", "", content);
     auto& view = viewObject.AddComponent<engine::UiScrollView>();
@@ -105,7 +105,7 @@ void menu_ResearchControllerNEW::OnCreate() {
     techTreeView->content = &treeContent;
     techTreeView->onSelect = [this](const std::string& type) { SelectResearch(type); };
 
-    technologyView = &MenuSheet::FindChild(panel, "Content/Technology")->AddComponent<panel_TechnologyNEW>();
+    technologyView = &panel.FindChild("Content/Technology")->AddComponent<panel_TechnologyNEW>();
     technologyView->title = title;
     technologyView->description = description;
     technologyView->researchButton = researchButton;

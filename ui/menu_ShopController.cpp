@@ -73,9 +73,9 @@ void menu_ShopController::OnCreate() {
         MenuSheet::Sheet("ShopPanel", "Shop", 900.0f, [this] { Toggle(); }, {std::move(chest), std::move(idle)})
             .Build(Object().GetScene(), &Object());
     mainPanel = panel.GetComponent<engine::UiElement>();
-    if (engine::SceneObject* text = MenuSheet::FindChild(panel, "Content/FreeChest/Text"))
+    if (engine::SceneObject* text = panel.FindChild("Content/FreeChest/Text"))
         chestCountdown = text->GetComponent<engine::UiText>();
-    if (engine::SceneObject* text = MenuSheet::FindChild(panel, "Content/IdleTime/Text"))
+    if (engine::SceneObject* text = panel.FindChild("Content/IdleTime/Text"))
         idleCurrent = text->GetComponent<engine::UiText>();
     panel.SetActive(false);
 }

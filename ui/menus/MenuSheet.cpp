@@ -48,23 +48,6 @@ UiBlueprint ActionButton(const std::string& name, const std::string& label) {
         .TextColor(engine::Color::White());
 }
 
-engine::SceneObject* FindChild(engine::SceneObject& from, std::string_view path) {
-    engine::SceneObject* at = &from;
-    while (at && !path.empty()) {
-        const std::size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        engine::SceneObject* next = nullptr;
-        for (engine::SceneObject* child : at->Children())
-            if (child->name == name) {
-                next = child;
-                break;
-            }
-        at = next;
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return at;
-}
-
 engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Vec2 anchorMin,
                             Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
     auto& slider = scene.CreateObject(name, "", &parent).AddComponent<engine::UiSlider>();

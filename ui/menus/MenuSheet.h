@@ -3,7 +3,6 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/ui/UiBlueprint.h"
@@ -28,8 +27,6 @@ engine::UiBlueprint Art(engine::UiBlueprint spec, const std::string& art);
 engine::UiBlueprint Card(const std::string& name);
 // The rounded action button in the designer's green (or `color`), with a bold label.
 engine::UiBlueprint ActionButton(const std::string& name, const std::string& label);
-// A descendant of `from` by its names below it, "Content/Row" (none when missing).
-engine::SceneObject* FindChild(engine::SceneObject& from, std::string_view path);
 // A whole-number slider with its fill and round handle, placed by anchors and offsets under `parent`.
 engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Vec2 anchorMin,
                             Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax);
