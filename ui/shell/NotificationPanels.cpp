@@ -47,7 +47,6 @@ using engine::UiButton;
 using engine::UiImage;
 using engine::UiText;
 
-// Builds a kind's blocker with its box under the root and attaches the kind's panel component.
 // The sound controls show the stored settings whenever the settings message opens.
 class RefreshOnShow : public engine::Component {
 public:
@@ -57,31 +56,20 @@ public:
     }
 };
 
-// A descendant by the names below `from`, "A/B/C"; none when missing.
-engine::SceneObject* FindBelow(engine::SceneObject& from, const std::string& path) {
-    engine::SceneObject* at = &from;
-    std::size_t begin = 0;
-    while (at && begin <= path.size()) {
-        const std::size_t slash = path.find('/', begin);
-        const std::string name = path.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
-        engine::SceneObject* next = nullptr;
-        for (engine::SceneObject* child : at->Children())
-            if (child->name == name) next = child;
-        at = next;
-        if (slash == std::string::npos) break;
-        begin = slash + 1;
-    }
-    return at;
-}
-
+// Builds a kind's blocker with its box under the root and attaches the kind's panel component.
 NotificationPanel& AddPanel(engine::Scene& scene, engine::SceneObject& root, Notification& kind, UiBlueprint blocker) {
     engine::SceneObject& panel = blocker.Build(scene, &root);
     auto& component = root.AddComponent<NotificationPanel>();
     component.notification = &kind;
     component.panel = &panel;
-    for (engine::SceneObject* child : panel.Children())
-        if (child->name == "Box") component.box = child->GetComponent<engine::UiElement>();
+    if (engine::SceneObject* box = panel.FindChild("Box")) component.box = box->GetComponent<engine::UiElement>();
     return component;
+}
+
+// A kind's message: its box over the dimming blocker `name`.
+NotificationPanel& AddMessage(engine::Scene& scene, engine::SceneObject& root, Notification& kind, std::string name,
+                              UiBlueprint box) {
+    return AddPanel(scene, root, kind, ShellLook::Blocker(std::move(name)).Child(std::move(box)));
 }
 
 // A picture of an item, resource or building by its art name: the art when there is some, else a rounded
@@ -129,19 +117,12 @@ void Treasure(engine::Scene& scene, engine::SceneObject& root) {
     };
     auto w = std::make_shared<W>();
     TreasureNotification& n = Notifications::Treasure();
-    auto& panel = AddPanel(
-        scene, root, n,
-        ShellLook::Blocker("Treasure")
-            .Child(ShellLook::MessageBox({880, 860})
-                       .Child(ShellLook::Title("Chest", 880).Bind(w->title))
-                       .Child(Picture("Chest", {300, 300}, {0, 110}).Bind(w->chest))
-                       .Child(ShellLook::Message("Message", "Open it now, or keep it for later?", {760, 120}, -130))
-                       .Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Quiet, 0.27f, 56,
-                                                      [&n] { n.LaterButtonTouch(); })
-                                  .Bind(w->later))
-                       .Child(ShellLook::ActionButton("OpenButton", "Open", ShellLook::Accept, 0.73f, 56, [&n] {
-                                  n.OpenNowButtonTouch();
-                              }).Bind(w->open))));
+    UiBlueprint box = ShellLook::TitledBox({880, 860}, "Chest", &w->title)
+                          .Child(Picture("Chest", {300, 300}, {0, 110}).Bind(w->chest))
+                          .Child(ShellLook::Message("Message", "Open it now, or keep it for later?", {760, 120}, -130));
+    ShellLook::AddAnswers(box, {"LaterButton", "Later", ShellLook::Quiet, [&n] { n.LaterButtonTouch(); }, &w->later},
+                          {"OpenButton", "Open", ShellLook::Accept, [&n] { n.OpenNowButtonTouch(); }, &w->open});
+    auto& panel = AddMessage(scene, root, n, "Treasure", std::move(box));
     panel.refresh = [w, &n] {
         int level = 0;
         for (int l = 0; l < 4; ++l)
@@ -167,19 +148,12 @@ void BasicItem(engine::Scene& scene, engine::SceneObject& root) {
     };
     auto w = std::make_shared<W>();
     BasicItemNotification& n = Notifications::BasicItem();
-    auto& panel = AddPanel(
-        scene, root, n,
-        ShellLook::Blocker("BasicItem")
-            .Child(ShellLook::MessageBox({880, 820})
-                       .Child(ShellLook::Title("Item", 880).Bind(w->title))
-                       .Child(Picture("Icon", {260, 260}, {0, 100}).Bind(w->icon))
-                       .Child(ShellLook::Message("Message", "Use it now, or keep it for later?", {760, 110}, -120))
-                       .Child(ShellLook::ActionButton("LaterButton", "Later", ShellLook::Quiet, 0.27f, 56,
-                                                      [&n] { n.LaterButtonTouch(); })
-                                  .Bind(w->later))
-                       .Child(ShellLook::ActionButton("UseButton", "Use", ShellLook::Accept, 0.73f, 56, [&n] {
-                                  n.UseButtonTouch();
-                              }).Bind(w->use))));
+    UiBlueprint box = ShellLook::TitledBox({880, 820}, "Item", &w->title)
+                          .Child(Picture("Icon", {260, 260}, {0, 100}).Bind(w->icon))
+                          .Child(ShellLook::Message("Message", "Use it now, or keep it for later?", {760, 110}, -120));
+    ShellLook::AddAnswers(box, {"LaterButton", "Later", ShellLook::Quiet, [&n] { n.LaterButtonTouch(); }, &w->later},
+                          {"UseButton", "Use", ShellLook::Accept, [&n] { n.UseButtonTouch(); }, &w->use});
+    auto& panel = AddMessage(scene, root, n, "BasicItem", std::move(box));
     panel.refresh = [w, &n] {
         if (!n.item) return;
         if (w->title) w->title->text = n.item->Name();
@@ -203,9 +177,8 @@ void Bonus(engine::Scene& scene, engine::SceneObject& root) {
     };
     auto w = std::make_shared<W>();
     w->buttons.resize(n.resourceButtons.size(), nullptr);
-    UiBlueprint box = ShellLook::MessageBox({940, 600})
+    UiBlueprint box = ShellLook::TitledBox({940, 600}, "Bonus", &w->title)
                           .Bind(w->box)
-                          .Child(ShellLook::Title("Bonus", 940).Bind(w->title))
                           .Child(UiBlueprint::Text("Message", "Choose the resource it boosts.")
                                      .Box({0.5f, 1.0f}, {820, 60}, {0, -180})
                                      .FontSize(38)
@@ -234,7 +207,7 @@ void Bonus(engine::Scene& scene, engine::SceneObject& root) {
     box.Child(ShellLook::ActionButton("CancelButton", "Cancel", ShellLook::Quiet, 0.5f, 50, [&n] {
                   n.CancelButtonTouch();
               }).Bind(w->cancel));
-    auto& panel = AddPanel(scene, root, n, ShellLook::Blocker("Bonus").Child(std::move(box)));
+    auto& panel = AddMessage(scene, root, n, "Bonus", std::move(box));
     panel.refresh = [w, &n] {
         if (w->title && n.item) w->title->text = n.item->Name();
         // Only discovered resources are offered, in the resource table's order, three to a row.
@@ -274,20 +247,18 @@ void NewBuilding(engine::Scene& scene, engine::SceneObject& root) {
     auto w = std::make_shared<W>();
     NewBuildingNotification& n = Notifications::NewBuilding();
     auto& panel =
-        AddPanel(scene, root, n,
-                 ShellLook::Blocker("NewBuilding")
-                     .Child(ShellLook::MessageBox({880, 900})
-                                .Child(ShellLook::Title("New building!", 880))
-                                .Child(UiBlueprint::Text("Name", "")
-                                           .Box({0.5f, 1.0f}, {760, 70}, {0, -170})
-                                           .FontSize(48)
-                                           .Bold()
-                                           .TextColor(Config::TextGreen())
-                                           .Bind(w->name))
-                                .Child(Picture("Icon", {260, 260}, {0, 70}).Bind(w->icon))
-                                .Child(ShellLook::Message("Description", "", {760, 160}, -170, 38).Bind(w->description))
-                                .Child(ShellLook::ActionButton("AcceptButton", "Great!", ShellLook::Accept, 0.5f, 50,
-                                                               [&n] { n.AcceptButtonTouch(); }))));
+        AddMessage(scene, root, n, "NewBuilding",
+                   ShellLook::TitledBox({880, 900}, "New building!")
+                       .Child(UiBlueprint::Text("Name", "")
+                                  .Box({0.5f, 1.0f}, {760, 70}, {0, -170})
+                                  .FontSize(48)
+                                  .Bold()
+                                  .TextColor(Config::TextGreen())
+                                  .Bind(w->name))
+                       .Child(Picture("Icon", {260, 260}, {0, 70}).Bind(w->icon))
+                       .Child(ShellLook::Message("Description", "", {760, 160}, -170, 38).Bind(w->description))
+                       .Child(ShellLook::ActionButton("AcceptButton", "Great!", ShellLook::Accept, 0.5f, 50,
+                                                      [&n] { n.AcceptButtonTouch(); })));
     panel.refresh = [w, &n] {
         if (w->name) w->name->text = n.buildingName;
         if (w->description) w->description->text = n.buildingDescription;
@@ -311,9 +282,8 @@ void Welcome(engine::Scene& scene, engine::SceneObject& root) {
     auto w = std::make_shared<W>();
     WelcomeNotification& n = Notifications::Welcome();
     const float height = 520.0f + Rows * 70.0f;
-    UiBlueprint box = ShellLook::MessageBox({900, height})
+    UiBlueprint box = ShellLook::TitledBox({900, height}, "Welcome back!")
                           .Bind(w->box)
-                          .Child(ShellLook::Title("Welcome back!", 900))
                           .Child(UiBlueprint::Text("Time", "")
                                      .Box({0.5f, 1.0f}, {760, 60}, {0, -168})
                                      .FontSize(40)
@@ -343,7 +313,7 @@ void Welcome(engine::Scene& scene, engine::SceneObject& root) {
     }
     box.Child(ShellLook::ActionButton("AcceptButton", "Collect", ShellLook::Accept, 0.5f, 50,
                                       [&n] { n.acceptButton.Raise(); }));
-    auto& panel = AddPanel(scene, root, n, ShellLook::Blocker("Welcome").Child(std::move(box)));
+    auto& panel = AddMessage(scene, root, n, "Welcome", std::move(box));
     panel.refresh = [w, &n] {
         if (w->time) w->time->text = n.timeElapsedText;
         int shown = 0;
@@ -379,16 +349,11 @@ void LoadingFailure(engine::Scene& scene, engine::SceneObject& root) {
     };
     auto w = std::make_shared<W>();
     LoadingFailureNotification& n = Notifications::LoadingFailure();
-    auto& panel =
-        AddPanel(scene, root, n,
-                 ShellLook::Blocker("LoadingFailure")
-                     .Child(ShellLook::MessageBox({900, 760})
-                                .Child(ShellLook::Title("Your island could not be loaded", 900))
-                                .Child(ShellLook::Message("Message", "", {780, 360}, 40, 38).Bind(w->message))
-                                .Child(ShellLook::ActionButton("NewGameButton", "New game", ShellLook::Danger, 0.27f,
-                                                               56, [&n] { n.newGameButton.Raise(); }))
-                                .Child(ShellLook::ActionButton("TryAgainButton", "Try again", ShellLook::Accept, 0.73f,
-                                                               56, [&n] { n.tryAgainButton.Raise(); }))));
+    UiBlueprint box = ShellLook::TitledBox({900, 760}, "Your island could not be loaded")
+                          .Child(ShellLook::Message("Message", "", {780, 360}, 40, 38).Bind(w->message));
+    ShellLook::AddAnswers(box, {"NewGameButton", "New game", ShellLook::Danger, [&n] { n.newGameButton.Raise(); }},
+                          {"TryAgainButton", "Try again", ShellLook::Accept, [&n] { n.tryAgainButton.Raise(); }});
+    auto& panel = AddMessage(scene, root, n, "LoadingFailure", std::move(box));
     panel.refresh = [w, &n] {
         if (w->message) w->message->text = n.errorMessage;
     };
@@ -396,58 +361,50 @@ void LoadingFailure(engine::Scene& scene, engine::SceneObject& root) {
 
 void Winning(engine::Scene& scene, engine::SceneObject& root) {
     WinningNotification& n = Notifications::Winning();
-    AddPanel(scene, root, n,
-             ShellLook::Blocker("Winning").Child(
-                 ShellLook::MessageBox({900, 820})
-                     .Child(ShellLook::Title("You made it!", 900))
-                     .Child(UiBlueprint::Text("Rocket", "\u2605")
-                                .Box({0.5f, 0.5f}, {300, 220}, {0, 110})
-                                .FontSize(200)
-                                .TextColor(Config::ButtonGold()))
-                     .Child(ShellLook::Message("Message",
-                                               "Your rocket has left the island. Start a new island, or keep "
-                                               "playing this one?",
-                                               {780, 170}, -120, 40))
-                     .Child(ShellLook::ActionButton("NewGameButton", "New island", ShellLook::Plain, 0.27f, 56,
-                                                    [&n] { n.NewGameButtonTouch(); }))
-                     .Child(ShellLook::ActionButton("ContinueButton", "Keep playing", ShellLook::Accept, 0.73f, 56,
-                                                    [&n] { n.ContinueButtonTouch(); }))));
+    UiBlueprint box = ShellLook::TitledBox({900, 820}, "You made it!")
+                          .Child(UiBlueprint::Text("Rocket", "\u2605")
+                                     .Box({0.5f, 0.5f}, {300, 220}, {0, 110})
+                                     .FontSize(200)
+                                     .TextColor(Config::ButtonGold()))
+                          .Child(ShellLook::Message("Message",
+                                                    "Your rocket has left the island. Start a new island, or keep "
+                                                    "playing this one?",
+                                                    {780, 170}, -120, 40));
+    ShellLook::AddAnswers(box, {"NewGameButton", "New island", ShellLook::Plain, [&n] { n.NewGameButtonTouch(); }},
+                          {"ContinueButton", "Keep playing", ShellLook::Accept, [&n] { n.ContinueButtonTouch(); }});
+    AddMessage(scene, root, n, "Winning", std::move(box));
 }
 
 void SaveFailed(engine::Scene& scene, engine::SceneObject& root) {
     SaveFailedNotification& n = Notifications::SaveFailed();
-    AddPanel(scene, root, n,
-             ShellLook::Blocker("SaveFailed")
-                 .Child(ShellLook::MessageBox({900, 620})
-                            .Child(ShellLook::Title(SaveFailedNotification::Title, 900))
-                            .Child(ShellLook::Message("Message", SaveFailedNotification::Message, {780, 240}, 40, 40))
-                            .Child(ShellLook::ActionButton("OkButton", "OK", ShellLook::Accept, 0.5f, 56,
-                                                           [&n] { n.OkButtonTouch(); }))));
+    AddMessage(scene, root, n, "SaveFailed",
+               ShellLook::TitledBox({900, 620}, SaveFailedNotification::Title)
+                   .Child(ShellLook::Message("Message", SaveFailedNotification::Message, {780, 240}, 40, 40))
+                   .Child(ShellLook::ActionButton("OkButton", "OK", ShellLook::Accept, 0.5f, 56,
+                                                  [&n] { n.OkButtonTouch(); })));
 }
 
 void Settings(engine::Scene& scene, engine::SceneObject& root) {
     SettingsNotification& n = Notifications::Settings();
-    AddPanel(scene, root, n,
-             ShellLook::Blocker("Settings")
-                 .Child(ShellLook::MessageBox({900, 1120})
-                            .Child(ShellLook::Title("Settings", 900))
-                            .Child(ShellLook::Rule("TopRule", 150, 900))
-                            // The sound controls are built into this slot below.
-                            .Child(UiBlueprint::Group("Sound").Box({0.5f, 1.0f}, {800, 460}, {0, -405}))
-                            .Child(ShellLook::Rule("BottomRule", 650, 900))
-                            .Child(ShellLook::ActionButton("RateButton", "Rate Skerry", ShellLook::Plain, 0.5f, 390,
-                                                           [] {
-                                                               if (RatingNotification* r =
-                                                                       Notifications::DisplayNotificationRating())
-                                                                   (void)r;
-                                                           },
-                                                           {560, 124}))
-                            .Child(ShellLook::ActionButton("RestartButton", "New island", ShellLook::Danger, 0.5f, 230,
-                                                           [&n] { n.OnRestartButtonTouch(); }, {560, 124}))
-                            .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Quiet, 0.5f, 56,
-                                                           [&n] { n.OnExitButtonTouch(); }, {560, 124}))));
+    AddMessage(scene, root, n, "Settings",
+               ShellLook::TitledBox({900, 1120}, "Settings")
+                   .Child(ShellLook::Rule("TopRule", 150, 900))
+                   // The sound controls are built into this slot below.
+                   .Child(UiBlueprint::Group("Sound").Box({0.5f, 1.0f}, {800, 460}, {0, -405}))
+                   .Child(ShellLook::Rule("BottomRule", 650, 900))
+                   .Child(ShellLook::ActionButton("RateButton", "Rate Skerry", ShellLook::Plain, 0.5f, 390,
+                                                  [] {
+                                                      if (RatingNotification* r =
+                                                              Notifications::DisplayNotificationRating())
+                                                          (void)r;
+                                                  },
+                                                  {560, 124}))
+                   .Child(ShellLook::ActionButton("RestartButton", "New island", ShellLook::Danger, 0.5f, 230,
+                                                  [&n] { n.OnRestartButtonTouch(); }, {560, 124}))
+                   .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Quiet, 0.5f, 56,
+                                                  [&n] { n.OnExitButtonTouch(); }, {560, 124})));
 
-    if (engine::SceneObject* box = FindBelow(root, "Settings/Box/Sound")) {
+    if (engine::SceneObject* box = root.FindChild("Settings/Box/Sound")) {
         panel_AudioSettings& sound = panel_AudioSettings::Build(scene, box);
         // The controls are laid out for a taller box: a little smaller, they sit between the two rules.
         if (auto* group = sound.Object().GetComponent<engine::UiElement>()) group->localScale = {0.84f, 0.84f};
@@ -455,17 +412,12 @@ void Settings(engine::Scene& scene, engine::SceneObject& root) {
     }
 
     BasicNotification& confirm = n.restartNotification;
-    auto& panel = AddPanel(
-        scene, root, confirm,
-        ShellLook::Blocker("RestartConfirm")
-            .Child(ShellLook::MessageBox({860, 600})
-                       .Child(ShellLook::Title(confirm.title, 860))
-                       .Child(ShellLook::Message("Message", confirm.message, {740, 150}, 30, 40))
-                       .Child(ShellLook::ActionButton("CancelButton", confirm.cancelLabel, ShellLook::Quiet, 0.27f, 56,
-                                                      [&confirm] { confirm.CancelButtonTouch(); }))
-                       .Child(ShellLook::ActionButton("AcceptButton", confirm.acceptLabel, ShellLook::Danger, 0.73f, 56,
-                                                      [&confirm] { confirm.AcceptButtonTouch(); }))));
-    (void)panel;
+    UiBlueprint box = ShellLook::TitledBox({860, 600}, confirm.title)
+                          .Child(ShellLook::Message("Message", confirm.message, {740, 150}, 30, 40));
+    ShellLook::AddAnswers(
+        box, {"CancelButton", confirm.cancelLabel, ShellLook::Quiet, [&confirm] { confirm.CancelButtonTouch(); }},
+        {"AcceptButton", confirm.acceptLabel, ShellLook::Danger, [&confirm] { confirm.AcceptButtonTouch(); }});
+    AddMessage(scene, root, confirm, "RestartConfirm", std::move(box));
 }
 
 void Rating(engine::Scene& scene, engine::SceneObject& root) {
@@ -478,8 +430,7 @@ void Rating(engine::Scene& scene, engine::SceneObject& root) {
     auto w = std::make_shared<W>();
     RatingNotification& n = Notifications::Rating();
     UiBlueprint box =
-        ShellLook::MessageBox({900, 760})
-            .Child(ShellLook::Title("Enjoying Skerry?", 900))
+        ShellLook::TitledBox({900, 760}, "Enjoying Skerry?")
             .Child(ShellLook::Message("Message", "Tell us how you like your island.", {780, 80}, 170, 40));
     for (int i = 0; i < RatingNotification::StarCount; ++i) {
         const int stars = i + 1;
@@ -499,7 +450,7 @@ void Rating(engine::Scene& scene, engine::SceneObject& root) {
                                       [&n] { n.OnRateButtonTouch(); }, {460, 124})
                   .Bind(w->rate)
                   .BestFit(28, 42));
-    auto& panel = AddPanel(scene, root, n, ShellLook::Blocker("Rating").Child(std::move(box)));
+    auto& panel = AddMessage(scene, root, n, "Rating", std::move(box));
     panel.refresh = [w, &n] {
         for (std::size_t i = 0; i < w->stars.size(); ++i)
             if (w->stars[i]) w->stars[i]->color = n.goldStars[i] ? Config::ButtonGold() : Config::ButtonSilver();
@@ -517,17 +468,14 @@ void ResourceDetails(engine::Scene& scene, engine::SceneObject& root) {
     };
     auto w = std::make_shared<W>();
     ResourceDetailsNotification& n = Notifications::ResourceDetails();
-    auto& panel =
-        AddPanel(scene, root, n,
-                 ShellLook::Blocker("ResourceDetails")
-                     .Child(ShellLook::MessageBox({960, 1400})
-                                .Child(Picture("Icon", {120, 120}, {-340, 600}).Bind(w->icon))
-                                .Child(ShellLook::Title("Resource", 960).Bind(w->title))
-                                .Child(ShellLook::Rule("Rule", 160, 960))
-                                // The resource views fill this.
-                                .Child(UiBlueprint::Group("Details").Anchors({0, 0}, {1, 1}, {40, 210}, {-40, -190}))
-                                .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Quiet, 0.5f, 50,
-                                                               [&n] { n.CloseButtonTouch(); }))));
+    auto& panel = AddMessage(scene, root, n, "ResourceDetails",
+                             ShellLook::TitledBox({960, 1400}, "Resource", &w->title)
+                                 .Child(Picture("Icon", {120, 120}, {-340, 600}).Bind(w->icon))
+                                 .Child(ShellLook::Rule("Rule", 160, 960))
+                                 // The resource views fill this.
+                                 .Child(UiBlueprint::Group("Details").Anchors({0, 0}, {1, 1}, {40, 210}, {-40, -190}))
+                                 .Child(ShellLook::ActionButton("CloseButton", "Close", ShellLook::Quiet, 0.5f, 50,
+                                                                [&n] { n.CloseButtonTouch(); })));
     panel.refresh = [w, &n] {
         if (w->title) w->title->text = n.resourceName;
         ShowPicture(w->icon, n.resourceIcon, ShellLook::PaperShade);
@@ -554,9 +502,8 @@ void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
             .Color({0, 0, 0, 0})
             .Raycast()
             .Active(false)
-            .Child(ShellLook::MessageBox({900, 560})
+            .Child(ShellLook::TitledBox({900, 560}, "", &w->title)
                        .Bind(w->box)
-                       .Child(ShellLook::Title("", 900).Bind(w->title))
                        .Child(UiBlueprint::Text("Message", "")
                                   .Anchors({0, 0}, {1, 1}, {TutorialTextInset, 200}, {-TutorialTextInset, -150})
                                   .FontSize(40)

@@ -68,6 +68,25 @@ UiBlueprint ActionButton(std::string name, std::string label, const std::string&
         .OnClick(std::move(onClick));
 }
 
+UiBlueprint TitledBox(Vec2 size, std::string title, engine::UiText** boundTitle) {
+    UiBlueprint titleText = Title(std::move(title), size.x);
+    if (boundTitle) titleText.Bind(*boundTitle);
+    return std::move(MessageBox(size).Child(std::move(titleText)));
+}
+
+namespace {
+UiBlueprint AnswerButton(Answer answer, float anchorX) {
+    UiBlueprint button = ActionButton(std::move(answer.name), std::move(answer.label), answer.art, anchorX, 56,
+                                      std::move(answer.onClick));
+    if (answer.bound) button.Bind(*answer.bound);
+    return button;
+}
+} // namespace
+
+UiBlueprint& AddAnswers(UiBlueprint& box, Answer left, Answer right) {
+    return box.Child(AnswerButton(std::move(left), 0.27f)).Child(AnswerButton(std::move(right), 0.73f));
+}
+
 UiBlueprint Rule(std::string name, float y, float width) {
     return UiBlueprint::Image(std::move(name)).Box({0.5f, 1.0f}, {width - 120, 4}, {0, -y}).Color(PaperShade);
 }

@@ -39,6 +39,20 @@ inline const char* const Plain = "button/default";
 // of the box's width, `y` units above the box's bottom.
 engine::UiBlueprint ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
                                  std::function<void()> onClick, Vec2 size = {360, 132});
+// A message box with `title` along its top (the title's text kept in `*boundTitle` when given).
+engine::UiBlueprint TitledBox(Vec2 size, std::string title, engine::UiText** boundTitle = nullptr);
+// One answer of a question: an action button's name, label, art and touch (the button kept in `*bound` when
+// given).
+struct Answer {
+    std::string name;
+    std::string label;
+    const char* art;
+    std::function<void()> onClick;
+    engine::UiButton** bound = nullptr;
+};
+// A question's two answers side by side along the bottom of `box`: the way back on the left, the way on on
+// the right.
+engine::UiBlueprint& AddAnswers(engine::UiBlueprint& box, Answer left, Answer right);
 // Gives a built button its art, pressed picture and disabled look.
 void StyleButton(engine::UiButton& button, const std::string& art);
 // A thin rule across the box at `y` units from its top.
