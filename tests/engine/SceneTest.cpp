@@ -172,3 +172,20 @@ TEST_F(SceneTest, ObjectRefsReadAsNoneOnceTheObjectIsGone) {
     EXPECT_EQ(kept.Get(), nullptr);
     EXPECT_FALSE(engine::ObjectRef());
 }
+
+TEST_F(SceneTest, ChildrenAreFoundByAPathOfNames) {
+    SceneLoader::Register(0, "Test", [](Scene& scene) {
+        engine::SceneObject& panel = scene.CreateObject("Panel");
+        engine::SceneObject& content = scene.CreateObject("Content", "first", &panel);
+        scene.CreateObject("Content", "second", &panel);
+        scene.CreateObject("Row", "", &content);
+    });
+    SceneLoader::LoadNow(0);
+    engine::SceneObject& panel = *SceneLoader::Current()->Find("Panel");
+    ASSERT_NE(panel.FindChild("Content/Row"), nullptr);
+    EXPECT_EQ(panel.FindChild("Content/Row")->name, "Row");
+    EXPECT_EQ(panel.FindChild("Content")->tag, "first"); // the first of a name
+    EXPECT_EQ(panel.FindChild(""), &panel);
+    for (const char* missing : {"Row", "Content/Nothing", "Content/Row/Deeper", "Panel"})
+        EXPECT_EQ(panel.FindChild(missing), nullptr) << missing;
+}
