@@ -7,25 +7,11 @@ namespace sound {
 
 namespace {
 void Knock(Buffer& b, float start, float hz, std::uint32_t seed) {
-    NoiseBurst hit;
-    hit.start = start;
-    hit.length = 0.07f;
-    hit.amplitude = 0.5f;
-    hit.attack = 0.003f;
-    hit.decay = 0.015f;
-    hit.hz = 1800.0f;
-    hit.q = 1.8f;
-    hit.seed = seed;
-    AddNoise(b, hit);
-    Tone wood;
-    wood.start = start;
-    wood.hz = hz;
-    wood.length = 0.18f;
-    wood.amplitude = 0.55f;
-    wood.attack = 0.003f;
-    wood.decay = 0.045f;
-    wood.glide = 0.85f;
-    AddPartials(b, wood, {{1.0f, 1.0f, 1.0f}, {2.6f, 0.4f, 0.5f}});
+    AddStrike(
+        b, start,
+        {.length = 0.07f, .amplitude = 0.5f, .attack = 0.003f, .decay = 0.015f, .hz = 1800.0f, .q = 1.8f, .seed = seed},
+        {.hz = hz, .length = 0.18f, .amplitude = 0.55f, .attack = 0.003f, .decay = 0.045f, .glide = 0.85f},
+        {{1.0f, 1.0f, 1.0f}, {2.6f, 0.4f, 0.5f}});
 }
 
 Buffer Construct(int variant) {
@@ -40,24 +26,22 @@ Buffer Construct(int variant) {
 
 Buffer Deconstruct(int variant) {
     Buffer b;
-    NoiseBurst rumble;
-    rumble.length = 0.7f;
-    rumble.amplitude = 0.6f;
-    rumble.attack = 0.01f;
-    rumble.decay = 0.22f;
-    rumble.hz = 320.0f;
-    rumble.q = 0.7f;
-    rumble.glide = 0.6f;
-    rumble.seed = 200u + static_cast<std::uint32_t>(variant);
-    AddNoise(b, rumble);
-    Tone fall;
-    fall.hz = variant == 0 ? 165.0f : 147.0f;
-    fall.length = 0.5f;
-    fall.amplitude = 0.4f;
-    fall.attack = 0.005f;
-    fall.decay = 0.18f;
-    fall.glide = 0.5f;
-    AddTone(b, fall);
+    // The rumble of the fall and the low tone of the ground taking it.
+    AddStrike(b, 0.0f,
+              {.length = 0.7f,
+               .amplitude = 0.6f,
+               .attack = 0.01f,
+               .decay = 0.22f,
+               .hz = 320.0f,
+               .q = 0.7f,
+               .glide = 0.6f,
+               .seed = 200u + static_cast<std::uint32_t>(variant)},
+              {.hz = variant == 0 ? 165.0f : 147.0f,
+               .length = 0.5f,
+               .amplitude = 0.4f,
+               .attack = 0.005f,
+               .decay = 0.18f,
+               .glide = 0.5f});
     Noise pick(300u + static_cast<std::uint32_t>(variant));
     for (int i = 0; i < 6; ++i) {
         NoiseBurst debris;
@@ -79,8 +63,7 @@ Buffer Build() {
     Buffer b;
     Knock(b, 0.0f, 220.0f, 401);
     Knock(b, 0.14f, 247.0f, 402);
-    const float chime[] = {74, 81, 86};
-    for (int i = 0; i < 3; ++i) AddNote(b, BellTimbre, 0.3f + 0.08f * i, chime[i], 0.8f, 0.3f, 0.28f);
+    AddArpeggio(b, BellTimbre, 0.3f, 0.08f, {74, 81, 86}, 0.8f, 0.3f, 0.28f);
     Normalise(b, 0.45f);
     return b;
 }

@@ -55,25 +55,20 @@ Buffer Water(int variant) {
 Buffer Rock(int variant) {
     Buffer b;
     for (int i = 0; i < 2; ++i) {
-        const float start = 0.11f * i;
-        NoiseBurst hit;
-        hit.start = start;
-        hit.length = 0.06f;
-        hit.amplitude = 0.45f;
-        hit.attack = 0.0025f;
-        hit.decay = 0.012f;
-        hit.hz = 2600.0f + 300.0f * variant;
-        hit.q = 2.5f;
-        hit.seed = 700u + static_cast<std::uint32_t>(variant * 10 + i);
-        AddNoise(b, hit);
-        Tone stone;
-        stone.start = start;
-        stone.hz = (variant == 0 ? 660.0f : 740.0f) * (i == 0 ? 1.0f : 0.89f);
-        stone.length = 0.2f;
-        stone.amplitude = 0.4f;
-        stone.attack = 0.0025f;
-        stone.decay = 0.035f;
-        AddPartials(b, stone, {{1.0f, 1.0f, 1.0f}, {2.32f, 0.5f, 0.6f}, {3.87f, 0.25f, 0.4f}});
+        AddStrike(b, 0.11f * i,
+                  {.length = 0.06f,
+                   .amplitude = 0.45f,
+                   .attack = 0.0025f,
+                   .decay = 0.012f,
+                   .hz = 2600.0f + 300.0f * variant,
+                   .q = 2.5f,
+                   .seed = 700u + static_cast<std::uint32_t>(variant * 10 + i)},
+                  {.hz = (variant == 0 ? 660.0f : 740.0f) * (i == 0 ? 1.0f : 0.89f),
+                   .length = 0.2f,
+                   .amplitude = 0.4f,
+                   .attack = 0.0025f,
+                   .decay = 0.035f},
+                  {{1.0f, 1.0f, 1.0f}, {2.32f, 0.5f, 0.6f}, {3.87f, 0.25f, 0.4f}});
     }
     Normalise(b, 0.4f);
     return b;
@@ -81,23 +76,22 @@ Buffer Rock(int variant) {
 
 Buffer Chop(int variant) {
     Buffer b;
-    NoiseBurst bite;
-    bite.length = 0.06f;
-    bite.amplitude = 0.5f;
-    bite.attack = 0.0025f;
-    bite.decay = 0.02f;
-    bite.hz = 1300.0f;
-    bite.q = 1.4f;
-    bite.seed = 800u + static_cast<std::uint32_t>(variant);
-    AddNoise(b, bite);
-    Tone thunk;
-    thunk.hz = variant == 0 ? 180.0f : 205.0f;
-    thunk.length = 0.3f;
-    thunk.amplitude = 0.6f;
-    thunk.attack = 0.002f;
-    thunk.decay = 0.07f;
-    thunk.glide = 0.8f;
-    AddPartials(b, thunk, {{1.0f, 1.0f, 1.0f}, {2.7f, 0.35f, 0.4f}, {5.1f, 0.12f, 0.2f}});
+    // The axe's bite and the trunk's thunk.
+    AddStrike(b, 0.0f,
+              {.length = 0.06f,
+               .amplitude = 0.5f,
+               .attack = 0.0025f,
+               .decay = 0.02f,
+               .hz = 1300.0f,
+               .q = 1.4f,
+               .seed = 800u + static_cast<std::uint32_t>(variant)},
+              {.hz = variant == 0 ? 180.0f : 205.0f,
+               .length = 0.3f,
+               .amplitude = 0.6f,
+               .attack = 0.002f,
+               .decay = 0.07f,
+               .glide = 0.8f},
+              {{1.0f, 1.0f, 1.0f}, {2.7f, 0.35f, 0.4f}, {5.1f, 0.12f, 0.2f}});
     Normalise(b, 0.45f);
     return b;
 }

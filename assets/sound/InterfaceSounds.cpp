@@ -47,8 +47,7 @@ Buffer Deselect() {
 Buffer Explore() {
     Buffer b;
     AddSwoosh(b, 0.0f, 0.55f, 400.0f, 3000.0f, 0.5f, 31);
-    const float notes[] = {74, 78, 81, 86};
-    for (int i = 0; i < 4; ++i) AddNote(b, BellTimbre, 0.08f + 0.06f * i, notes[i], 0.7f, 0.35f, 0.25f);
+    AddArpeggio(b, BellTimbre, 0.08f, 0.06f, {74, 78, 81, 86}, 0.7f, 0.35f, 0.25f);
     Normalise(b, 0.42f);
     return b;
 }
@@ -65,9 +64,8 @@ Buffer ChestOpen() {
     creak.glide = 1.7f;
     creak.vibrato = 0.05f;
     AddPartials(b, creak, {{1.0f, 1.0f, 1.0f}, {2.0f, 0.4f, 1.0f}, {3.0f, 0.2f, 1.0f}});
-    AddNote(b, MarimbaTimbre, 0.3f, 45, 0.3f, 0.6f, 0.07f, 0.003f); // the lid lands
-    const float sparkle[] = {86, 90, 93, 98};
-    for (int i = 0; i < 4; ++i) AddNote(b, BellTimbre, 0.36f + 0.07f * i, sparkle[i], 0.9f, 0.3f, 0.3f);
+    AddNote(b, MarimbaTimbre, 0.3f, 45, 0.3f, 0.6f, 0.07f, 0.003f);               // the lid lands
+    AddArpeggio(b, BellTimbre, 0.36f, 0.07f, {86, 90, 93, 98}, 0.9f, 0.3f, 0.3f); // sparkle
     Normalise(b, 0.45f);
     return b;
 }
@@ -82,8 +80,7 @@ Buffer Notification() {
 
 Buffer ObjectiveComplete() {
     Buffer b;
-    const float rise[] = {74, 78, 81};
-    for (int i = 0; i < 3; ++i) AddNote(b, PluckTimbre, 0.1f * i, rise[i], 0.5f, 0.4f, 0.15f);
+    AddArpeggio(b, PluckTimbre, 0.0f, 0.1f, {74, 78, 81}, 0.5f, 0.4f, 0.15f);
     for (float m : {74.0f, 78.0f, 81.0f}) AddNote(b, PluckTimbre, 0.3f, m, 1.1f, 0.25f, 0.4f, 0.008f);
     AddNote(b, BellTimbre, 0.3f, 86, 1.2f, 0.35f, 0.45f, 0.008f);
     Normalise(b, 0.48f);

@@ -7,8 +7,7 @@ namespace sound {
 namespace {
 Buffer ResearchComplete() {
     Buffer b;
-    const float rise[] = {74, 78, 81, 86, 90};
-    for (int i = 0; i < 5; ++i) AddNote(b, BellTimbre, 0.09f * i, rise[i], 1.0f, 0.3f, 0.35f);
+    AddArpeggio(b, BellTimbre, 0.0f, 0.09f, {74, 78, 81, 86, 90}, 1.0f, 0.3f, 0.35f);
     for (float m : {62.0f, 69.0f, 74.0f, 78.0f}) {
         Tone pad;
         pad.start = 0.4f;

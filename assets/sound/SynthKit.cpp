@@ -160,6 +160,19 @@ void AddNote(Buffer& b, const std::vector<Partial>& timbre, float start, float m
     AddPartials(b, t, timbre);
 }
 
+void AddArpeggio(Buffer& b, const std::vector<Partial>& timbre, float start, float step,
+                 const std::vector<float>& notes, float length, float amplitude, float decay) {
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        AddNote(b, timbre, start + step * static_cast<float>(i), notes[i], length, amplitude, decay);
+}
+
+void AddStrike(Buffer& b, float start, NoiseBurst hit, Tone body, const std::vector<Partial>& partials) {
+    hit.start = start;
+    body.start = start;
+    AddNoise(b, hit);
+    AddPartials(b, body, partials);
+}
+
 void AddSwoosh(Buffer& b, float start, float length, float fromHz, float toHz, float amplitude, std::uint32_t seed) {
     NoiseBurst n;
     n.start = start;

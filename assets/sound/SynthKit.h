@@ -95,6 +95,13 @@ extern const std::vector<Partial> BellTimbre;
 extern const std::vector<Partial> MarimbaTimbre;
 void AddNote(Buffer& b, const std::vector<Partial>& timbre, float start, float midi, float length, float amplitude,
              float decay, float attack = 0.004f);
+// Notes of a timbre one after another, `step` seconds apart from `start`.
+void AddArpeggio(Buffer& b, const std::vector<Partial>& timbre, float start, float step,
+                 const std::vector<float>& notes, float length, float amplitude, float decay);
+// A blow on something that rings, from `start`: the noise of the hit, then the body's tone with its partials
+// (a plain tone when none are given).
+void AddStrike(Buffer& b, float start, NoiseBurst hit, Tone body,
+               const std::vector<Partial>& partials = {{1.0f, 1.0f, 1.0f}});
 // Noise swept from one band to another, rising and falling softly.
 void AddSwoosh(Buffer& b, float start, float length, float fromHz, float toHz, float amplitude, std::uint32_t seed);
 
