@@ -13,11 +13,8 @@ UiBlueprint Sheet(const std::string& name, const std::string& title, float heigh
     return Art(UiBlueprint::Image(name), "panel")
         .Anchors({0, 0}, {1, 0}, {Margin, TabBarHeight}, {-Margin, TabBarHeight + height})
         .Raycast()
-        .Child(UiBlueprint::Text("Title", title)
+        .Child(Label("Title", title, 60, true)
                    .Anchors({0, 1}, {1, 1}, {48, -130}, {-160, -20})
-                   .FontSize(60)
-                   .Bold()
-                   .TextColor(Ink)
                    .Align(engine::TextAlign::Left))
         .Child(Art(UiBlueprint::Button("CloseButton"), "close")
                    .Anchors({1, 1}, {1, 1}, {-150, -150}, {-30, -30})
@@ -41,11 +38,8 @@ UiBlueprint Art(UiBlueprint spec, const std::string& art) {
 UiBlueprint Card(const std::string& name) { return Art(UiBlueprint::Image(name), "panel/white"); }
 
 UiBlueprint ActionButton(const std::string& name, const std::string& label) {
-    return Art(UiBlueprint::Button(name, label), "button/white")
-        .Color(Config::ButtonGreen())
-        .FontSize(46)
-        .Bold()
-        .TextColor(engine::Color::White());
+    return ShellLook::ActionLabel(
+        std::move(Art(UiBlueprint::Button(name, label), "button/white").Color(Config::ButtonGreen())));
 }
 
 engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Vec2 anchorMin,
@@ -66,10 +60,6 @@ engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, c
     handle.SetBox({0.0f, 0.5f}, {120.0f, 120.0f});
     slider.handle = &handle;
     return slider;
-}
-
-UiBlueprint Label(const std::string& name, const std::string& text, float size, bool bold) {
-    return UiBlueprint::Text(name, text).FontSize(size).Bold(bold).TextColor(Ink);
 }
 
 } // namespace MenuSheet

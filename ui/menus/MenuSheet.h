@@ -8,6 +8,7 @@
 #include "engine/ui/UiBlueprint.h"
 #include "engine/ui/UiSlider.h"
 #include "ui/Palette.h"
+#include "ui/shell/ShellLook.h"
 
 namespace MenuSheet {
 
@@ -31,6 +32,6 @@ engine::UiBlueprint ActionButton(const std::string& name, const std::string& lab
 engine::UiSlider& AddSlider(engine::Scene& scene, engine::SceneObject& parent, const std::string& name, Vec2 anchorMin,
                             Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax);
 // A line of text in the sheet's ink.
-engine::UiBlueprint Label(const std::string& name, const std::string& text, float size, bool bold = false);
+using ShellLook::Label;
 
 } // namespace MenuSheet

@@ -28,22 +28,23 @@ UiBlueprint MessageBox(Vec2 size) {
         }));
 }
 
+UiBlueprint Label(std::string name, std::string text, float size, bool bold) {
+    return std::move(UiBlueprint::Text(std::move(name), std::move(text)).FontSize(size).Bold(bold).TextColor(Ink));
+}
+
 UiBlueprint Title(std::string text, float width) {
-    return UiBlueprint::Text("Title", std::move(text))
-        .Box({0.5f, 1.0f}, {width - 80, 110}, {0, -86})
-        .FontSize(60)
-        .Bold()
-        .TextColor(Ink)
-        .BestFit(36, 60)
-        .Wrap(false);
+    return std::move(Label("Title", std::move(text), 60, true)
+                         .Box({0.5f, 1.0f}, {width - 80, 110}, {0, -86})
+                         .BestFit(36, 60)
+                         .Wrap(false));
 }
 
 UiBlueprint Message(std::string name, std::string text, Vec2 size, float y, float fontSize) {
-    return UiBlueprint::Text(std::move(name), std::move(text))
-        .Box({0.5f, 0.5f}, size, {0, y})
-        .FontSize(fontSize)
-        .TextColor(Ink)
-        .Wrap(true);
+    return std::move(Label(std::move(name), std::move(text), fontSize).Box({0.5f, 0.5f}, size, {0, y}).Wrap(true));
+}
+
+UiBlueprint ActionLabel(UiBlueprint button) {
+    return std::move(button.FontSize(46).Bold().TextColor(engine::Color::White()));
 }
 
 void StyleButton(engine::UiButton& button, const std::string& art) {
@@ -59,13 +60,10 @@ void StyleButton(engine::UiButton& button, const std::string& art) {
 
 UiBlueprint ActionButton(std::string name, std::string label, const std::string& art, float anchorX, float y,
                          std::function<void()> onClick, Vec2 size) {
-    return UiBlueprint::Button(std::move(name), std::move(label))
-        .Box({anchorX, 0.0f}, size, {0, y + size.y * 0.5f})
-        .With<engine::UiButton>([art](engine::UiButton& b) { StyleButton(b, art); })
-        .FontSize(46)
-        .Bold()
-        .TextColor({255, 255, 255, 255})
-        .OnClick(std::move(onClick));
+    return std::move(ActionLabel(UiBlueprint::Button(std::move(name), std::move(label))
+                                     .Box({anchorX, 0.0f}, size, {0, y + size.y * 0.5f})
+                                     .With<engine::UiButton>([art](engine::UiButton& b) { StyleButton(b, art); }))
+                         .OnClick(std::move(onClick)));
 }
 
 UiBlueprint TitledBox(Vec2 size, std::string title, engine::UiText** boundTitle) {

@@ -25,6 +25,9 @@ constexpr engine::Color Later = Palette::Faded;
 engine::UiBlueprint Blocker(std::string name);
 // A message box of `size` canvas units, centred: its shadow and paper face come first, `content` on top.
 engine::UiBlueprint MessageBox(Vec2 size);
+// A line of text in the ink, `size` units high (bold when asked): the piece titles, messages and labels are
+// made of.
+engine::UiBlueprint Label(std::string name, std::string text, float size, bool bold = false);
 // The title along the top of a box `width` wide.
 engine::UiBlueprint Title(std::string text, float width);
 // A wrapped message text centred at `y` units from the box's centre.
@@ -53,6 +56,8 @@ struct Answer {
 // A question's two answers side by side along the bottom of `box`: the way back on the left, the way on on
 // the right.
 engine::UiBlueprint& AddAnswers(engine::UiBlueprint& box, Answer left, Answer right);
+// A button's label as every action button wears it: white and bold.
+engine::UiBlueprint ActionLabel(engine::UiBlueprint button);
 // Gives a built button its art, pressed picture and disabled look.
 void StyleButton(engine::UiButton& button, const std::string& art);
 // A thin rule across the box at `y` units from its top.
