@@ -40,6 +40,7 @@ mkdir -p "$data"
 game_pid=""
 wm_pid=""
 step=0
+exits=0
 started=$(date +%s)
 
 cleanup() {
@@ -160,6 +161,8 @@ start_game() { # extra skerry options
 }
 
 close_game() { # the window manager's close, as the title bar's close button does it
+  local saved_before
+  saved_before="$(stat -c %y "$data/GameData.savb" 2>/dev/null || true)"
   wmctrl -i -c "$window"
   local deadline=$(($(date +%s) + 30))
   while kill -0 "$game_pid" 2>/dev/null; do
@@ -170,6 +173,12 @@ close_game() { # the window manager's close, as the title bar's close button doe
   wait "$game_pid" || status=$?
   game_pid=""
   [ "$status" -eq 0 ] || fail "the game quit with status $status"
+  # The close went through the game's quit: a pause that saves, then the exit.
+  exits=$((exits + 1))
+  [ "$(grep -c '(SceneController.OnGameExit) Game exit!' "$work/game.log")" -ge "$exits" ] ||
+    fail "the window closed without the game's exit (no save on quit)"
+  [ -s "$data/UserData.savb" ] && [ -s "$data/GameData.savb" ] || fail "no save files after the close"
+  [ "$(stat -c %y "$data/GameData.savb")" != "$saved_before" ] || fail "the close wrote no save"
 }
 
 openbox --sm-disable >/dev/null 2>&1 &
@@ -226,7 +235,6 @@ await 30 "cell $fog_x $fog_y explored" '$1 == "cell" && $2 == x && $3 == y && $7
   -v x="$fog_x" -v y="$fog_y" >/dev/null
 shot explored
 close_game
-[ -s "$data/UserData.savb" ] && [ -s "$data/GameData.savb" ] || fail "no save files after the close"
 
 # ---- The same game, as a returning player --------------------------------------------------------------
 start_game
