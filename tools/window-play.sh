@@ -246,6 +246,15 @@ await 30 "cell $fog_x $fog_y still explored" '$1 == "cell" && $2 == x && $3 == y
   -v x="$fog_x" -v y="$fog_y" >/dev/null
 await 30 "the tabs in play" '$1 == "widget" && $9 == "MainTabs/ResearchButton" && $8 == "tap" { found = 1 }' >/dev/null
 if grep -q "text 'Welcome to Skerry!'" "$dump"; then fail "the welcome sequence came back for a returning player"; fi
+# As the player sees it: the tech tree shows scouting researched, and the farm's cell opens the farm's face.
+tap MainTabs/ResearchButton
+tap ResearchMenu/ResearchPanel/Content/Techtree/Content/scouting
+await 30 "scouting shown as researched" '$1 == "widget" && $9 ~ /^ResearchMenu\// && $10 ~ /Researched/ { found = 1 }' >/dev/null
+shot research-kept
+tap MainTabs/ResearchButton
+tap_cell "$farm_x" "$farm_y"
+await 30 "the farm's face" '$1 == "widget" && $9 == "ContextMenu/SafeZone/Occupied/Header/Title" && $10 ~ /Farm/ { found = 1 }' >/dev/null
+shot farm-kept
 close_game
 
 echo "window-play: passed in $(($(date +%s) - started)) s"
