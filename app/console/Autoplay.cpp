@@ -449,12 +449,16 @@ void Autoplay::Act() {
     }
 }
 
-// Plays for the seconds with the app open, deciding every few seconds; false once the game is over.
+// Plays for the seconds with the app open, deciding every few seconds; false once the game is over. The
+// decisions fall on the same ten-second steps of game time however long the moves themselves take (taps take
+// frames), so both ways of moving look at the game at the same moments.
 bool Autoplay::Play(double seconds) {
-    for (double played = 0.0; played < seconds; played += SecondsBetweenDecisions) {
+    const double start = ConsoleSession::GameSeconds();
+    for (double next = start; next < start + seconds; next += SecondsBetweenDecisions) {
         Act();
         if (Launched() || stopAtMilestone) return false;
-        ConsoleSession::Frames(SecondsBetweenDecisions, FrameSeconds);
+        const long frames = std::lround(next + SecondsBetweenDecisions - ConsoleSession::GameSeconds());
+        if (frames > 0) ConsoleSession::Frames(static_cast<int>(frames), FrameSeconds);
     }
     return true;
 }

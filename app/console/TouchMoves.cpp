@@ -38,6 +38,7 @@ constexpr const char* ObjectivesPanel = "ObjectivesMenu/ObjectivesPanel";
 constexpr const char* InventoryPanel = "InventoryMenu/InventoryPanel";
 constexpr const char* ShopPanel = "ShopMenu/ShopPanel";
 constexpr const char* ChestAccept = "ChestOpen/Panel/Box/AcceptButton";
+constexpr const char* ChestReward = "ChestOpen/Panel/Box/Reward/RewardText";
 // Two taps on open sea this close in time make a double tap (the camera goes home): map taps keep apart.
 constexpr double MapTapGapSeconds = 0.4;
 constexpr float ScreenMargin = 24.0f; // pixels kept clear of the screen's edges for a map tap
@@ -88,10 +89,10 @@ bool WaitSteady(const std::string& path, int maxFrames) {
     return false;
 }
 
-// The first widget drawn this frame whose path starts and ends so.
-std::string ShownPath(const std::string& prefix, const std::string& suffix) {
+// The first widget drawn this frame whose path starts and ends so (of those a press reaches, if asked).
+std::string ShownPath(const std::string& prefix, const std::string& suffix, bool pressable = false) {
     for (const engine::UiNode& node : engine::Ui::Nodes()) {
-        if (!node.element || !node.Visible()) continue;
+        if (!node.element || !node.Visible() || (pressable && !node.interactable)) continue;
         const std::string path = node.element->Path();
         if (StartsWith(path, prefix) && EndsWith(path, suffix)) return path;
     }
@@ -228,7 +229,8 @@ bool TouchMoves::AnswerMessage() {
     std::string path = Shown(ChestAccept) ? ChestAccept : "";
     for (const char* answer : Answers) {
         if (!path.empty()) break;
-        path = ShownPath("Notifications/", std::string("/Box/") + answer);
+        // Not one on its way out.
+        path = ShownPath("Notifications/", std::string("/Box/") + answer, true);
         if (std::count(path.begin(), path.end(), '/') != 3) path.clear();
     }
     if (path.empty() || !WaitSteady(path, 400)) return false;
@@ -242,8 +244,9 @@ bool TouchMoves::AnswerMessage() {
 
 void TouchMoves::Tend() {
     Snap();
-    for (int i = 0; i < 10 && AnswerMessage(); ++i) {
-    }
+    // A message answered may bring the next one (the tutorial's are a sequence).
+    int answered = 0;
+    while (answered < 10 && AnswerMessage()) ++answered;
 }
 
 bool TouchMoves::OpenMenu(const std::string& tab, const std::string& panel) {
@@ -417,7 +420,9 @@ bool TouchMoves::UseItem(const std::string& item, const std::string& resource) {
     switch (data->ItemClass()) {
     case ItemData::Classification::Chest:
         // The chest opens in its own panel, whose reward is collected once it has shown.
-        done = Press("Notifications/Treasure/Box/OpenButton") && Press(ChestAccept, 400);
+        done = Press("Notifications/Treasure/Box/OpenButton");
+        for (int frame = 0; done && frame < 300 && !Shown(ChestReward); ++frame) Wait(1);
+        done = done && Press(ChestAccept, 400);
         break;
     case ItemData::Classification::Bonus: done = Press("Notifications/Bonus/Box/Resource_" + resource); break;
     default: done = Press("Notifications/BasicItem/Box/UseButton"); break;

@@ -32,7 +32,7 @@ public:
 private:
     // Presses the widget once it has settled, first scrolling its list to bring it into view; false (and
     // traced) when a finger could not press it.
-    bool Press(const std::string& path, int maxFrames = 120);
+    bool Press(const std::string& path, int maxFrames = 60);
     bool ScrollIntoView(const engine::UiElement& element);
     // Opens the main menu of the tab (Objectives, Explore, Research, Inventory, Shop) unless it is open.
     bool OpenMenu(const std::string& tab, const std::string& menu);
