@@ -1,19 +1,17 @@
 #include "economy/BuildingsData.h"
 
-#include <unordered_map>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/DataTable.h"
 #include "core/DesignerData.h"
+#include "core/TypedList.h"
 #include "economy/ResourcesData.h"
 
 namespace {
 struct Table {
     bool loaded = false;
-    std::vector<Building::Data> list;
-    std::unordered_map<std::string, std::size_t> byType;
+    TypedList<Building::Data> list;
 };
 Table& TheTable() {
     static Table table;
@@ -77,8 +75,7 @@ Table Parse(const std::string& text, const std::string& source) {
             Fail(source, label, "upgradeFactor, firstUpgradePercent and costExponentialFactor must not be negative");
         if (d.mustBuildOnFeature.empty())
             Fail(source, label, "mustBuildOnFeature is empty (use \"\" for a tile without a feature)");
-        if (!table.byType.emplace(d.Type, table.list.size()).second) Fail(source, label, "the type is listed twice");
-        table.list.push_back(std::move(d));
+        if (!table.list.Add(d.Type, std::move(d))) Fail(source, label, "the type is listed twice");
     }
     table.loaded = true;
     return table;
@@ -99,12 +96,10 @@ void BuildingsData::Init() {
 
 const std::vector<Building::Data>& BuildingsData::BuildingTypes() {
     Init();
-    return TheTable().list;
+    return TheTable().list.Records();
 }
 
 const Building::Data* BuildingsData::GetData(const std::string& type) {
     Init();
-    const Table& table = TheTable();
-    auto it = table.byType.find(type);
-    return it == table.byType.end() ? nullptr : &table.list[it->second];
+    return TheTable().list.Find(type);
 }

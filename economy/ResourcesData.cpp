@@ -1,19 +1,17 @@
 #include "economy/ResourcesData.h"
 
-#include <unordered_map>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/DataTable.h"
 #include "core/DesignerData.h"
+#include "core/TypedList.h"
 #include "economy/ResourcePool.h"
 
 namespace {
 struct Table {
     bool loaded = false;
-    std::vector<Resource> list;
-    std::unordered_map<std::string, std::size_t> byType;
+    TypedList<Resource> list;
 };
 Table& TheTable() {
     static Table table;
@@ -26,7 +24,7 @@ using DataTable::Fail;
 void CheckNoCycle(const Table& table, std::size_t at, std::vector<int>& state, const std::string& source) {
     state[at] = 1;
     for (const Stock& component : table.list[at].Components) {
-        const std::size_t next = table.byType.at(component.resource);
+        const std::size_t next = table.list.IndexOf(component.resource);
         if (state[next] == 1)
             Fail(source, table.list[at].Type,
                  fmt::format("component \"{0}\" leads back to \"{1}\" (resources must not be their own components)",
@@ -57,16 +55,14 @@ Table Parse(const std::string& text, const std::string& source) {
                  fmt::format("missing or wrong field ({0})", e.what()));
         }
         if (r.Type.empty()) Fail(source, label, "empty type");
-        if (table.byType.count(r.Type)) Fail(source, r.Type, "type defined twice");
-        table.byType.emplace(r.Type, table.list.size());
-        table.list.push_back(std::move(r));
+        if (!table.list.Add(r.Type, std::move(r))) Fail(source, r.Type, "type defined twice");
     }
     if (table.list.size() > static_cast<std::size_t>(ResourcesData::MaxResources))
         Fail(source, "file",
              fmt::format("{0} resources, at most {1} allowed", table.list.size(), ResourcesData::MaxResources));
     for (const Resource& r : table.list) {
         for (const Stock& c : r.Components) {
-            if (!table.byType.count(c.resource))
+            if (!table.list.Contains(c.resource))
                 Fail(source, r.Type, fmt::format("component \"{0}\" is not a resource type", c.resource));
             if (!(c.amount > 0.0) || c.amount > 1e9)
                 Fail(source, r.Type, fmt::format("component \"{0}\" needs a positive amount", c.resource));
@@ -96,14 +92,12 @@ void ResourcesData::EnsureLoaded() {
 
 const std::vector<Resource>& ResourcesData::ResourceListOriginal() {
     EnsureLoaded();
-    return TheTable().list;
+    return TheTable().list.Records();
 }
 
 const Resource* ResourcesData::GetDataOriginal(const std::string& type) {
     EnsureLoaded();
-    const Table& table = TheTable();
-    auto it = table.byType.find(type);
-    return it == table.byType.end() ? nullptr : &table.list[it->second];
+    return TheTable().list.Find(type);
 }
 
 const std::vector<Resource*>& ResourcesData::ResourceList() { return ResourcePool::Modifiers().ModResourceList(); }

@@ -1,6 +1,5 @@
 #include "progression/Bonuses.h"
 
-#include <map>
 #include <memory>
 
 #include <fmt/format.h>
@@ -9,6 +8,7 @@
 #include "core/DesignerData.h"
 #include "core/GameInterface.h"
 #include "core/Prompt.h"
+#include "core/TypedList.h"
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
 #include "progression/ItemsData.h"
@@ -17,8 +17,7 @@
 namespace {
 struct Table {
     bool loaded = false;
-    std::vector<ResourceModifier> list;
-    std::map<std::string, std::size_t> byType;
+    TypedList<ResourceModifier> list;
 };
 Table& TheTable() {
     static Table table;
@@ -38,8 +37,7 @@ void Bonuses::LoadFromText(const std::string& text, const std::string& sourceNam
         const ItemData* item = ItemsData::GetData(m.type);
         if (!item || item->ItemClass() != ItemData::Classification::Bonus)
             Fail(sourceName, label, fmt::format("\"{0}\" is not an item of class \"bonus\"", m.type));
-        if (!table.byType.emplace(m.type, table.list.size()).second) Fail(sourceName, label, "type listed twice");
-        table.list.push_back(std::move(m));
+        if (!table.list.Add(m.type, std::move(m))) Fail(sourceName, label, "type listed twice");
     }
     table.loaded = true;
     TheTable() = std::move(table);
@@ -55,14 +53,12 @@ void Bonuses::Init() {
 
 const std::vector<ResourceModifier>& Bonuses::BonusList() {
     Init();
-    return TheTable().list;
+    return TheTable().list.Records();
 }
 
 const ResourceModifier* Bonuses::GetItemBonusModifier(const std::string& itemType) {
     Init();
-    const Table& table = TheTable();
-    auto it = table.byType.find(itemType);
-    return it == table.byType.end() ? nullptr : &table.list[it->second];
+    return TheTable().list.Find(itemType);
 }
 
 void Bonuses::Use(const std::string& itemType) {

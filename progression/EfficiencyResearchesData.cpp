@@ -1,12 +1,12 @@
 #include "progression/EfficiencyResearchesData.h"
 
 #include <memory>
-#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/DesignerData.h"
+#include "core/TypedList.h"
 #include "economy/ResourcePool.h"
 #include "economy/ResourcesData.h"
 #include "progression/ResearchesData.h"
@@ -15,8 +15,7 @@
 namespace {
 struct Table {
     bool loaded = false;
-    std::vector<EfficiencyResearch> list;
-    std::unordered_map<std::string, std::size_t> byType;
+    TypedList<EfficiencyResearch> list;
 };
 Table& TheTable() {
     static Table table;
@@ -54,8 +53,7 @@ Table Parse(const std::string& text, const std::string& source) {
             if (!modifier.perpetual) Fail(source, label, "research modifiers must be perpetual");
             e.modifiers.push_back(std::move(modifier));
         }
-        if (!table.byType.emplace(e.research, table.list.size()).second) Fail(source, label, "research listed twice");
-        table.list.push_back(std::move(e));
+        if (!table.list.Add(e.research, std::move(e))) Fail(source, label, "research listed twice");
     }
     return table;
 }
@@ -75,14 +73,12 @@ void EfficiencyResearchesData::Init() {
 
 const std::vector<EfficiencyResearch>& EfficiencyResearchesData::EfficiencyModifiers() {
     Init();
-    return TheTable().list;
+    return TheTable().list.Records();
 }
 
 const EfficiencyResearch* EfficiencyResearchesData::GetData(const std::string& research) {
     Init();
-    const Table& table = TheTable();
-    auto it = table.byType.find(research);
-    return it == table.byType.end() ? nullptr : &table.list[it->second];
+    return TheTable().list.Find(research);
 }
 
 void EfficiencyResearchesData::ApplyEfficiencyResearch(const std::string& research) {

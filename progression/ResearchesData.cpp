@@ -1,18 +1,16 @@
 #include "progression/ResearchesData.h"
 
-#include <unordered_map>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/DesignerData.h"
+#include "core/TypedList.h"
 #include "progression/TableReader.h"
 
 namespace {
 struct Table {
     bool loaded = false;
-    std::vector<Research> list;
-    std::unordered_map<std::string, std::size_t> byType;
+    TypedList<Research> list;
 };
 Table& TheTable() {
     static Table table;
@@ -39,16 +37,14 @@ Table Parse(const std::string& text, const std::string& source) {
         }
         r.cost = TableReader::ReadStocks(entry, "cost", source, label);
         if (r.type.empty()) Fail(source, label, "empty type");
-        if (!table.byType.emplace(r.type, table.list.size()).second) Fail(source, label, "type listed twice");
-        table.list.push_back(std::move(r));
+        if (!table.list.Add(r.type, std::move(r))) Fail(source, label, "type listed twice");
     }
     // Prerequisites come earlier in the tree, which also keeps the tree free of cycles.
     for (std::size_t i = 0; i < table.list.size(); ++i)
         for (const std::string& p : table.list[i].prerequisites) {
-            auto it = table.byType.find(p);
-            if (it == table.byType.end())
+            if (!table.list.Contains(p))
                 Fail(source, table.list[i].type, fmt::format("prerequisite \"{0}\" is not a research type", p));
-            if (it->second >= i)
+            if (table.list.IndexOf(p) >= i)
                 Fail(source, table.list[i].type, fmt::format("prerequisite \"{0}\" must come earlier in the list", p));
         }
     table.loaded = true;
@@ -70,12 +66,10 @@ void ResearchesData::Init() {
 
 const std::vector<Research>& ResearchesData::ResearchList() {
     Init();
-    return TheTable().list;
+    return TheTable().list.Records();
 }
 
 const Research* ResearchesData::GetData(const std::string& type) {
     Init();
-    const Table& table = TheTable();
-    auto it = table.byType.find(type);
-    return it == table.byType.end() ? nullptr : &table.list[it->second];
+    return TheTable().list.Find(type);
 }
