@@ -1,5 +1,6 @@
 #include "assets/AnimatedArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -89,7 +90,17 @@ bool AnimatedArt::DrawFrame(const std::string& name, int frame, ArtImage& image)
 }
 
 void AnimatedArt::Track(const std::string& name, engine::TextureId texture) {
-    if (IsAnimated(name)) Tracking().push_back({name, texture, 0});
+    if (!IsAnimated(name)) return;
+    auto& moving = Tracking();
+    moving.push_back({name, texture, 0});
+    // The far and the frontier cloud of a variant side by side: the second is made from the first's densities.
+    const auto cloudKey = [](const Moving& m) {
+        bool frontier;
+        int variant;
+        return FogArt::Parse(m.name, frontier, variant) ? variant : -1;
+    };
+    std::stable_sort(moving.begin(), moving.end(),
+                     [&](const Moving& a, const Moving& b) { return cloudKey(a) < cloudKey(b); });
 }
 
 float AnimatedArt::Step(double seconds, bool clouds) {

@@ -70,26 +70,61 @@ bool FogArt::Parse(const std::string& name, bool& frontier, int& variant) {
     return variant < Variants;
 }
 
+namespace {
+// The cloud's density and its slope towards the light at every pixel of a variant's frame. The far and the
+// frontier cloud of a variant share them (they differ only in colour), and the animator steps both in turn,
+// so the last ones made are kept.
+struct Densities {
+    int variant = -1;
+    int frame = -1;
+    std::vector<float> density;
+    std::vector<float> slope;
+};
+
+const Densities& DensitiesOf(int variant, int frame, float phase) {
+    static Densities kept;
+    if (kept.variant == variant && kept.frame == frame) return kept;
+    kept.variant = variant;
+    kept.frame = frame;
+    kept.density.assign(static_cast<std::size_t>(Width) * Height, 0.0f);
+    kept.slope.assign(static_cast<std::size_t>(Width) * Height, 0.0f);
+    const float ci = static_cast<float>(variant & 3), cj = static_cast<float>(variant >> 2);
+    constexpr float e = 0.015f;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            float u, v;
+            CellCoords(static_cast<float>(x), static_cast<float>(y), Width * 0.5f, Height * 0.5f, PixelsPerUnit, u, v);
+            const float out = std::max({-u, u - 1.0f, -v, v - 1.0f, 0.0f});
+            if (out >= FogArt::Spill) continue;
+            const float s = (u + ci) * 0.25f, t = (v + cj) * 0.25f;
+            const std::size_t i = static_cast<std::size_t>(y) * Width + x;
+            kept.density[i] = Cloudiness(s, t, phase);
+            kept.slope[i] = Cloudiness(s, t + e, phase) - kept.density[i];
+        }
+    return kept;
+}
+} // namespace
+
 ArtImage FogArt::Cloud(bool frontier, int variant, int frame) {
     ArtImage image = NewImage(Name(frontier, variant), Width, Height, Width * 0.5f, Height * 0.5f);
     image.pixelsPerUnit = PixelsPerUnit;
-    const float phase = static_cast<float>(((frame % Frames) + Frames) % Frames) / Frames;
-    const float ci = static_cast<float>(variant & 3), cj = static_cast<float>(variant >> 2);
+    frame = ((frame % Frames) + Frames) % Frames;
+    const float phase = static_cast<float>(frame) / Frames;
+    const Densities& densities = DensitiesOf(variant, frame, phase);
     const Rgb low = frontier ? Rgb::Hex(0xd5dde7) : Rgb::Hex(0x8391a7);
     const Rgb high = frontier ? Rgb::Hex(0xfafbfc) : Rgb::Hex(0xb9c3d2);
     const Rgb warm = Rgb::Hex(0xffe3a0);
     const float glow = frontier ? 0.10f + 0.06f * std::sin(Tau * phase * 4.0f) : 0.0f;
-    constexpr float e = 0.015f;
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
             float u, v;
             CellCoords(static_cast<float>(x), static_cast<float>(y), Width * 0.5f, Height * 0.5f, PixelsPerUnit, u, v);
             const float out = std::max({-u, u - 1.0f, -v, v - 1.0f, 0.0f}); // how far beyond the cell's sides
             if (out >= Spill) continue;
-            const float s = (u + ci) * 0.25f, t = (v + cj) * 0.25f;
-            const float d = Cloudiness(s, t, phase);
+            const std::size_t i = static_cast<std::size_t>(y) * Width + x;
+            const float d = densities.density[i];
             // Lit from the upper left (the +v side of the cell): brighter where the cloud rises that way.
-            const float slope = Cloudiness(s, t + e, phase) - d;
+            const float slope = densities.slope[i];
             Rgb c = low.Mix(high, SmoothStep(0.32f, 0.66f, d)).Shade(1.0f + std::clamp(slope * 6.0f, -0.12f, 0.12f));
             if (frontier) c = c.Mix(warm, glow * SmoothStep(0.35f, 0.75f, d));
             // Opaque over the cell and a sliver beyond it, so no terrain shows at its sides.

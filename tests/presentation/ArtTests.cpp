@@ -144,6 +144,12 @@ TEST(Art, CloudsHideTheirWholeCellAndSpillSoftlyBeyondIt) {
         return sum;
     };
     EXPECT_GT(brightness(FogArt::Cloud(true, 3, 0)), brightness(FogArt::Cloud(false, 3, 0)) * 5 / 4);
+    // A cloud is the same picture whatever was made before it (the far and frontier ones share their densities).
+    const ArtImage alone = FogArt::Cloud(true, 6, 9);
+    FogArt::Cloud(false, 6, 10);
+    FogArt::Cloud(false, 7, 9);
+    EXPECT_EQ(FogArt::Cloud(true, 6, 9).rgba, alone.rgba);
+    EXPECT_NE(FogArt::Cloud(true, 6, 10).rgba, alone.rgba);
 }
 
 TEST(Art, TheSeaMovesInALoopAndJoinsItsNeighboursWithoutSeams) {
