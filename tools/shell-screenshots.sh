@@ -16,6 +16,7 @@ shots() { # SUFFIX ALL
     [ "$2" = all ] || rest="$scratch"
     cat <<SCRIPT
 new 7
+tutorial done
 overlay off
 build farm 0 0
 frames 60

@@ -15,8 +15,8 @@ namespace MenuSheet {
 // Canvas units left free at the bottom of the screen for the main tabs.
 constexpr float TabBarHeight = 250.0f;
 constexpr float Margin = 24.0f;
-constexpr engine::Color Ink = Palette::Ink;
-constexpr engine::Color SoftInk = Palette::SoftInk;
+using ShellLook::Ink;
+using ShellLook::SoftInk;
 
 // The sheet of `height` units from the tab bar up, named `name`, with `title` and a close button that runs
 // `close`; `content` goes into its "Content" group (inset below the title).

@@ -121,11 +121,8 @@ void BuildChestOpening(engine::Scene& scene) {
                                   .Color(ShellLook::PaperShade)
                                   .Bind(component.reward)
                                   .Bind(rewardImage)
-                                  .Child(UiBlueprint::Text("RewardText", "")
+                                  .Child(ShellLook::Label("RewardText", "", 52, true)
                                              .Fill(20)
-                                             .FontSize(52)
-                                             .Bold()
-                                             .TextColor(ShellLook::Ink)
                                              .BestFit(30, 52)
                                              .Bind(component.rewardText)))
                        .Child(ShellLook::ActionButton("AcceptButton", "Collect", ShellLook::Accept, 0.5f, 56,

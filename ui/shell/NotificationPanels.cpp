@@ -179,10 +179,8 @@ void Bonus(engine::Scene& scene, engine::SceneObject& root) {
     w->buttons.resize(n.resourceButtons.size(), nullptr);
     UiBlueprint box = ShellLook::TitledBox({940, 600}, "Bonus", &w->title)
                           .Bind(w->box)
-                          .Child(UiBlueprint::Text("Message", "Choose the resource it boosts.")
-                                     .Box({0.5f, 1.0f}, {820, 60}, {0, -180})
-                                     .FontSize(38)
-                                     .TextColor(ShellLook::Ink));
+                          .Child(ShellLook::Label("Message", "Choose the resource it boosts.", 38)
+                                     .Box({0.5f, 1.0f}, {820, 60}, {0, -180}));
     for (std::size_t i = 0; i < n.resourceButtons.size(); ++i) {
         const std::string resource = n.resourceButtons[i].resourceType;
         const Resource* data = ResourcesData::GetDataOriginal(resource);
@@ -196,11 +194,8 @@ void Bonus(engine::Scene& scene, engine::SceneObject& root) {
                                  .Box({0, 0.5f}, {64, 64}, {52, 2})
                                  .PreserveAspect()
                                  .With<UiImage>([icon](UiImage& image) { InterfaceArt::Apply(image, icon); }))
-                      .Child(UiBlueprint::Text("Label", data ? data->DisplayName : resource)
+                      .Child(ShellLook::Label("Label", data ? data->DisplayName : resource, 32, true)
                                  .Anchors({0, 0}, {1, 1}, {92, 8}, {-14, -4})
-                                 .FontSize(32)
-                                 .Bold()
-                                 .TextColor(ShellLook::Ink)
                                  .BestFit(22, 32)
                                  .Align(engine::TextAlign::Left)));
     }
@@ -298,10 +293,8 @@ void Welcome(engine::Scene& scene, engine::SceneObject& root) {
                                      .Bind(w->none));
     for (int i = 0; i < Rows; ++i) {
         const float y = -262.0f - i * 70.0f;
-        box.Child(UiBlueprint::Text("Row" + std::to_string(i), "")
+        box.Child(ShellLook::Label("Row" + std::to_string(i), "", 38)
                       .Box({0.5f, 1.0f}, {460, 60}, {-150, y})
-                      .FontSize(38)
-                      .TextColor(ShellLook::Ink)
                       .Align(engine::TextAlign::Left)
                       .Bind(w->names[static_cast<std::size_t>(i)]));
         box.Child(UiBlueprint::Text("Amount" + std::to_string(i), "")
@@ -504,10 +497,8 @@ void Tutorial(engine::Scene& scene, engine::SceneObject& root) {
             .Active(false)
             .Child(ShellLook::TitledBox({900, 560}, "", &w->title)
                        .Bind(w->box)
-                       .Child(UiBlueprint::Text("Message", "")
+                       .Child(ShellLook::Label("Message", "", 40)
                                   .Anchors({0, 0}, {1, 1}, {TutorialTextInset, 200}, {-TutorialTextInset, -150})
-                                  .FontSize(40)
-                                  .TextColor(ShellLook::Ink)
                                   .Align(engine::TextAlign::Center, engine::TextVerticalAlign::Top)
                                   .Bind(w->message))
                        .Child(ShellLook::ActionButton("ContinueButton", "Continue", ShellLook::Accept, 0.5f, 50,
