@@ -26,6 +26,7 @@
 #include "worldgen/World.h"
 #ifdef SKERRY_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
 #endif
 
 namespace {
@@ -103,7 +104,8 @@ std::unique_ptr<engine::Renderer> MakeRenderer(int kind) {
 
 // Arguments: renderer (0 cairo, 1 SDL software), look layers (0 hidden, 1 shown), and how the frame is drawn
 // (0 whole, no kept layer; 1 the world unchanged since the kept layer was drawn; 2 the view moved a little
-// since the last frame, so the kept layer is drawn again).
+// since the last frame, so the kept layer is drawn again; 3 as 0 and, through SDL, every picture scaled as it is
+// drawn: the map as it was drawn before the kept layer and the shrunk copies).
 void WholeRevealedMapFrame(benchmark::State& state) {
     BuildRevealedWorld(state.range(1) != 0);
     std::unique_ptr<engine::Renderer> made = MakeRenderer(static_cast<int>(state.range(0)));
@@ -114,7 +116,10 @@ void WholeRevealedMapFrame(benchmark::State& state) {
     }
     WithoutKeptLayers whole(*made);
     const int mode = static_cast<int>(state.range(2));
-    engine::Renderer& renderer = mode == 0 ? static_cast<engine::Renderer&>(whole) : *made;
+    engine::Renderer& renderer = mode == 0 || mode == 3 ? static_cast<engine::Renderer&>(whole) : *made;
+#ifdef SKERRY_HAS_SDL
+    if (auto* sdl = dynamic_cast<engine::sdl::SdlRenderer*>(made.get())) sdl->shrunkCopies = mode != 3;
+#endif
     engine::Camera* camera = engine::Camera::Main();
     engine::SceneRenderer::Draw(engine::SceneLoader::Current(), renderer); // uploads the textures once
     bool nudged = false;
@@ -135,7 +140,7 @@ void WholeRevealedMapFrame(benchmark::State& state) {
     Log::SetPlatformSink(nullptr);
 }
 BENCHMARK(WholeRevealedMapFrame)
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2, 3}})
     ->ArgNames({"sdl", "looklayers", "kept"})
     ->Unit(benchmark::kMillisecond);
 

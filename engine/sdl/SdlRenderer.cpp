@@ -140,7 +140,7 @@ void SdlRenderer::DrawTexture(TextureId id, const Rect& source, const Rect& dest
     ClearIfPending();
     SDL_Texture* texture = Upload(id);
     if (!texture) return;
-    if (software && angle == 0.0f && !flipX && source.x == 0.0f && source.y == 0.0f) {
+    if (software && shrunkCopies && angle == 0.0f && !flipX && source.x == 0.0f && source.y == 0.0f) {
         const int w = Texture::Width(id);
         const int h = Texture::Height(id);
         const int dw = static_cast<int>(std::lround(destination.width));

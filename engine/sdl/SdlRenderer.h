@@ -37,6 +37,9 @@ public:
     bool SavePng(const std::filesystem::path& file) override;
 
     SDL_Renderer* Native() const { return renderer; }
+    // Pictures drawn smaller than they are come from copies of the drawn size (software renderers only);
+    // off, every picture is scaled as it is drawn (comparisons).
+    bool shrunkCopies = true;
     // The kept layer's pixels are gone (the driver lost its target textures): it is drawn again when next used.
     void ForgetKeptLayer() { layerKept = false; }
     // Saves the next frame as a PNG just before it is presented (a window's pixels are gone after that).
