@@ -1,10 +1,14 @@
 // The offline mixer's cost: six effects and four music tracks (and the wind) mixed at 48 kHz in the audio
-// callback's block size. The budget is 3 % of one core: one second of sound in under 30 ms.
+// callback's block size. The budget is 3 % of one core: one second of sound in under 30 ms. And what making
+// the sounds costs, synthesised or kept from an earlier start.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "assets/sound/SoundCache.h"
 #include "assets/sound/SoundCatalogue.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
@@ -47,4 +51,38 @@ void BM_MakeEverySound(benchmark::State& state) {
     state.counters["resident_MB"] = static_cast<double>(sound::SoundCatalogue::ResidentBytes()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_MakeEverySound)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// Every sampled sound (effects and the wind) made by the synthesiser (0) or read back as an earlier start
+// kept it in the persistent folder (1): what a sound costs the first time it plays.
+void BM_SampledSoundsMadeOrKept(benchmark::State& state) {
+    const bool kept = state.range(0) != 0;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("skerry-bench-sound-" + std::to_string(::getpid()));
+    std::vector<const sound::SoundEntry*> sampled;
+    for (const std::string& name : sound::SoundCatalogue::Names())
+        if (const sound::SoundEntry* entry = sound::SoundCatalogue::Find(name); entry->kind != sound::SoundKind::Music)
+            sampled.push_back(entry);
+    if (kept) {
+        sound::SoundCache::Open(folder);
+        for (const sound::SoundEntry* entry : sampled) {
+            const auto clip = entry->make();
+            const auto& samples = static_cast<const engine::SampleClip&>(*clip);
+            sound::SoundCache::Add(entry->name, samples.Samples(), samples.Channels());
+        }
+    }
+    for (auto _ : state)
+        for (const sound::SoundEntry* entry : sampled) {
+            if (kept)
+                benchmark::DoNotOptimize(sound::SoundCache::Find(entry->name));
+            else
+                benchmark::DoNotOptimize(entry->make());
+        }
+    state.counters["sounds"] = static_cast<double>(sampled.size());
+    sound::SoundCache::Close();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+BENCHMARK(BM_SampledSoundsMadeOrKept)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace

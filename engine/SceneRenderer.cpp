@@ -48,6 +48,7 @@ struct View {
         Vec2 textureSize{};
         float pixelsPerUnit = 0.0f;
         bool drawable = false;
+        bool noted = false; // marked drawn in this frame (Texture::NoteDrawn)
         Rect sourceRect{};
         Vec2 world{};
     };
@@ -64,6 +65,7 @@ struct View {
         last.textureSize = sprite.textureSize;
         last.pixelsPerUnit = sprite.pixelsPerUnit;
         last.drawable = sprite.Valid() && Texture::Exists(sprite.texture);
+        last.noted = false;
         if (last.drawable) {
             last.sourceRect = sprite.SourceRect();
             last.world = sprite.WorldSize();
@@ -82,7 +84,10 @@ struct View {
         const Rect screen{at.x - sprite.pivot.x * w, at.y - sprite.pivot.y * h, w, h};
         const Rect dest = ToRenderer(screen);
         if (!Visible(dest)) return;
-        Texture::NoteDrawn(sprite.texture);
+        if (!picture.noted) {
+            Texture::NoteDrawn(sprite.texture);
+            last.noted = true;
+        }
         renderer.DrawTexture(sprite.texture, picture.sourceRect, dest, -rotation, tint, flipX);
     }
 };
