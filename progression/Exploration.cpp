@@ -231,12 +231,12 @@ void Exploration::ForceExplore(GridPos mapPosition) {
 
 // One after another, the first position's fringe seeds a full search at the second, and every later one only
 // lowers distances: the result is the distances from the whole group, which one search from its fringe gives
-// directly. That holds when nothing was explored or searched before, nobody watches the steps in between (no
-// events or drawing before start-up), every position has a tile of the square (so IsExplored sees it) and the
-// group is connected (so it reaches whatever the first position's fringe reaches).
+// directly (UpdateFringeTiles would give the same). That holds when nothing was explored or searched before, nobody
+// watches the steps in between (no events or drawing before start-up), every position has a tile of the square (so
+// IsExplored sees it) and the group is connected (so it reaches whatever the first position's fringe reaches).
 bool Exploration::ExplorableAtOnce(std::span<const GridPos> positions) {
-    if (positions.size() < 2 || !exploredTiles.empty() || !fringeTiles.empty() || !UnexploredDistances.empty() ||
-        Map::SceneInitialized())
+    if (positions.size() < 2 || defaultExploreState || !exploredTiles.empty() || !fringeTiles.empty() ||
+        !UnexploredDistances.empty() || Map::SceneInitialized())
         return false;
     for (const GridPos& p : positions)
         if (ExploreDistances::SquareIndex(p) < 0 || Map::GetMapTile(p) == nullptr) return false;
@@ -263,7 +263,40 @@ void Exploration::ForceExploreAll(std::span<const GridPos> positions) {
     }
     for (const GridPos& p : positions)
         if (AddExploredTile(p)) Map::SetExplore(p, true);
-    UpdateFringeTiles();
+    // Everything is in the square and every other position of it is unexplored, so the search is a plain
+    // breadth-first one over the square's table, the explored positions its walls. Every unexplored position is
+    // reached: each part of the square the group cuts off touches the group.
+    constexpr int Side = ExploreDistances::Side;
+    std::array<std::int32_t, ExploreDistances::Cells> distance;
+    distance.fill(-1);
+    std::vector<std::size_t> queue;
+    queue.reserve(ExploreDistances::Cells);
+    for (const GridPos& p : exploredTiles) distance[static_cast<std::size_t>(ExploreDistances::SquareIndex(p))] = 0;
+    for (const GridPos& p : exploredTiles)
+        for (const GridPos& next : MapUtility::GetPositionsAdjacent(p)) {
+            const int slot = ExploreDistances::SquareIndex(next);
+            if (slot < 0 || distance[static_cast<std::size_t>(slot)] >= 0) continue;
+            distance[static_cast<std::size_t>(slot)] = 1;
+            fringeTiles.insert(next);
+            queue.push_back(static_cast<std::size_t>(slot));
+        }
+    // Slots run x-major (x * Side + y).
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const std::size_t slot = queue[head];
+        const std::int32_t d = distance[slot] + 1;
+        const int x = static_cast<int>(slot) / Side, y = static_cast<int>(slot) % Side;
+        const auto visit = [&](std::size_t next) {
+            if (distance[next] >= 0) return;
+            distance[next] = d;
+            queue.push_back(next);
+        };
+        if (y + 1 < Side) visit(slot + 1);
+        if (x + 1 < Side) visit(slot + Side);
+        if (y > 0) visit(slot - 1);
+        if (x > 0) visit(slot - Side);
+    }
+    for (std::size_t slot = 0; slot < ExploreDistances::Cells; ++slot)
+        if (distance[slot] > 0) UnexploredDistances[ExploreDistances::SquarePosition(slot)] = distance[slot];
 }
 
 bool Exploration::IsExplored(GridPos mapPosition) {

@@ -1,5 +1,7 @@
 #include "worldgen/PerlinNoise.h"
 
+#include <vector>
+
 #include "worldgen/Interpolate.h"
 #include "worldgen/Random.h"
 #include "worldgen/Truncate.h"
@@ -130,6 +132,64 @@ double PerlinNoise::Sample(double x, double y, double z, bool tiled, std::int32_
 }
 
 double PerlinNoise::Noise(double x, double y, double z) const { return Sample(x, y, z, false, 0); }
+
+namespace {
+// What one coordinate of a sample contributes: its two lattice corners, the offset within the cell and the
+// faded offset (as SampleWith computes them).
+struct Axis {
+    std::int32_t corner[2];
+    double offset;
+    double faded;
+};
+
+template <class Fade>
+Axis AxisOf(double v, Fade fade) {
+    constexpr std::int32_t m = TableLength / 2 - 1;
+    const std::int32_t iv = TruncToInt32(v);
+    const std::int32_t c = iv & m;
+    const double f = v - iv;
+    return Axis{{c, c + 1}, f, fade(f)};
+}
+
+template <class Fade>
+void PlaneWith(const std::array<std::int32_t, TableLength>& table, Fade fade, const double* xs, int xCount,
+               const double* ys, int yCount, double z, double* out) {
+    const auto at = [&table](std::int32_t i) { return table[static_cast<std::size_t>(i)]; };
+    std::vector<Axis> columns;
+    columns.reserve(static_cast<std::size_t>(xCount));
+    for (int j = 0; j < xCount; ++j) columns.push_back(AxisOf(xs[j], fade));
+    const Axis zAxis = AxisOf(z, fade);
+    const double fz = zAxis.offset, w = zAxis.faded;
+    for (int i = 0; i < yCount; ++i) {
+        const Axis row = AxisOf(ys[i], fade);
+        const double fy = row.offset, v = row.faded;
+        for (int j = 0; j < xCount; ++j) {
+            const Axis& col = columns[static_cast<std::size_t>(j)];
+            const double fx = col.offset, u = col.faded;
+            const auto n = [&](int a, int b, int c) {
+                const auto& g = CubeEdgeGradients[static_cast<std::size_t>(
+                    at(zAxis.corner[c] + at(row.corner[b] + at(col.corner[a]))) % 12)];
+                return (g.x * (fx - a) + g.y * (fy - b)) + g.z * (fz - c);
+            };
+            const double a = Lerp(n(0, 0, 0), n(1, 0, 0), u);
+            const double b = Lerp(n(0, 1, 0), n(1, 1, 0), u);
+            const double c = Lerp(n(0, 0, 1), n(1, 0, 1), u);
+            const double d = Lerp(n(0, 1, 1), n(1, 1, 1), u);
+            out[static_cast<std::size_t>(i) * static_cast<std::size_t>(xCount) + static_cast<std::size_t>(j)] =
+                Lerp(Lerp(a, b, v), Lerp(c, d, v), w);
+        }
+    }
+}
+} // namespace
+
+void PerlinNoise::NoisePlane(const double* xs, int xCount, const double* ys, int yCount, double z, double* out) const {
+    if (interpolationFunction == &DefaultFade)
+        PlaneWith(
+            permutationTable, [](double t) { return Nymra::Interpolate::SmoothStep(t); }, xs, xCount, ys, yCount, z,
+            out);
+    else
+        PlaneWith(permutationTable, interpolationFunction, xs, xCount, ys, yCount, z, out);
+}
 
 double PerlinNoise::NoiseTiled(double x, double y, double z, std::int32_t tileSize) const {
     return Sample(x, y, z, true, tileSize);

@@ -33,6 +33,9 @@ public:
     // A value in about [-1, 1]; 0 at every lattice point.
     double Noise(double x, double y, double z) const;
     double NoiseTiled(double x, double y, double z, std::int32_t tileSize) const;
+    // A plane of samples at once: out[i * xCount + j] = Noise(xs[j], ys[i], z), exactly, for a fraction of the
+    // cost (what depends on one coordinate only is worked out once per row or column).
+    void NoisePlane(const double* xs, int xCount, const double* ys, int yCount, double z, double* out) const;
     double NoiseOctaves(double x, double y, double z, std::int32_t octaveCount, double lacunarity,
                         double persistence) const;
     double NoiseOctavesTiled(double x, double y, double z, std::int32_t tileSize, std::int32_t octaveCount,

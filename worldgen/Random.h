@@ -40,6 +40,8 @@ public:
     static constexpr std::int32_t FromRaw(std::uint32_t out) { return static_cast<std::int32_t>(out % 2147483647u); }
     static constexpr std::int32_t FromRaw(std::uint32_t out, std::int32_t max) {
         if (max == 0) return 0;
+        // The same remainder in 32 bits for the usual positive bound (a 64-bit division is much slower).
+        if (max > 0) return static_cast<std::int32_t>(out % static_cast<std::uint32_t>(max));
         return static_cast<std::int32_t>(static_cast<std::int64_t>(out) % static_cast<std::int64_t>(max));
     }
     static constexpr std::int32_t FromRaw(std::uint32_t out, std::int32_t min, std::int32_t max) {

@@ -115,10 +115,14 @@ IslandGenerator WorldGenerator::GenerateIsland(std::int32_t x, std::int32_t y, c
     std::vector<double> grid(size * size);
 
     const double scale = maxRadius * 0.5;
+    // One octave: the octave sum is the plain noise (a zero's sign aside, which the shift below removes).
+    std::vector<double> steps(size), noiseValues(size * size);
+    for (std::int32_t k = 0; k < n; ++k) steps[static_cast<std::size_t>(k)] = k / scale;
+    noise.NoisePlane(steps.data(), n, steps.data(), n, 0.5, noiseValues.data());
     double b = 0.0;
     for (std::int32_t i = 0; i < n; ++i) {
         for (std::int32_t j = 0; j < n; ++j) {
-            const double v = noise.NoiseOctaves(j / scale, i / scale, 0.5, 1, 2.0, 0.3);
+            const double v = noiseValues[static_cast<std::size_t>(i) * size + static_cast<std::size_t>(j)];
             double value = (v + 1.0) * 0.5;
             const std::int32_t d2 = (R - i) * (R - i) + (R - j) * (R - j);
             const double e = d2 / (maxRadius * maxRadius);

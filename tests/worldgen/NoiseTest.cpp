@@ -134,3 +134,21 @@ TEST(OtherNoise, SimpleSmoothAndWorley) {
     const double px = cell.NextDouble(), py = cell.NextDouble();
     EXPECT_EQ(worley.Noise(px, py, 1.0), 0.0);
 }
+
+TEST(PerlinNoise, APlaneOfSamplesEqualsTheSamplesOneByOne) {
+    const Nymra::Random::Noise::PerlinNoise seeded(12345u);
+    const Nymra::Random::Noise::PerlinNoise smoother(7u, [](double t) { return Nymra::Interpolate::SmootherStep(t); });
+    // Lattice points, fractions, negative and large coordinates.
+    const std::vector<double> xs{0.0, 0.2, 1.0, 1.75, -2.5, 3.999, 300.125};
+    const std::vector<double> ys{0.0, 0.5, -0.75, 9.1};
+    for (const auto* noise : {&seeded, &smoother})
+        for (double z : {0.5, 0.0, -3.25}) {
+            std::vector<double> plane(xs.size() * ys.size());
+            noise->NoisePlane(xs.data(), static_cast<int>(xs.size()), ys.data(), static_cast<int>(ys.size()), z,
+                              plane.data());
+            for (std::size_t i = 0; i < ys.size(); ++i)
+                for (std::size_t j = 0; j < xs.size(); ++j)
+                    EXPECT_EQ(plane[i * xs.size() + j], noise->Noise(xs[j], ys[i], z))
+                        << xs[j] << " " << ys[i] << " " << z;
+        }
+}
