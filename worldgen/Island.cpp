@@ -99,10 +99,24 @@ void Island::Convert() {
     sortedCells.clear();
     sortedCells.reserve(land.size());
     for (const auto& [height, c] : land) sortedCells.push_back(IslandToMapSpace(c));
-    edgeCells.clear();
-    for (const Cell& c : islandGen->EdgeCells()) edgeCells.push_back(IslandToMapSpace(c));
-    outlineCells.clear();
-    for (const Cell& c : islandGen->OutlineCells()) outlineCells.push_back(IslandToMapSpace(c));
+    edgeCells.reset();
+    outlineCells.reset();
+}
+
+const std::vector<GridPos>& Island::EdgeCells() const {
+    if (!edgeCells) {
+        edgeCells.emplace();
+        for (const Cell& c : islandGen->EdgeCells()) edgeCells->push_back(IslandToMapSpace(c));
+    }
+    return *edgeCells;
+}
+
+const std::vector<GridPos>& Island::OutlineCells() const {
+    if (!outlineCells) {
+        outlineCells.emplace();
+        for (const Cell& c : islandGen->OutlineCells()) outlineCells->push_back(IslandToMapSpace(c));
+    }
+    return *outlineCells;
 }
 
 namespace {

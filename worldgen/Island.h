@@ -55,8 +55,10 @@ public:
     bool IsStartingIsland() const { return isStartingIsland; }
     const WorldGeneration::IslandGenerator& IslandGen() const { return *islandGen; }
     const std::vector<GridPos>& SortedCells() const { return sortedCells; }
-    const std::vector<GridPos>& EdgeCells() const { return edgeCells; }
-    const std::vector<GridPos>& OutlineCells() const { return outlineCells; }
+    // The shore and the water around it, in map positions: made on first use from the shaped grid, which
+    // stays as it is once the island is made (nothing in generation itself needs them).
+    const std::vector<GridPos>& EdgeCells() const;
+    const std::vector<GridPos>& OutlineCells() const;
     // How many shapes were made before a valid one (1 when the first was valid).
     int ShapeAttempts() const { return shapeAttempts; }
 
@@ -72,6 +74,7 @@ private:
     GridPos startPosition;
     bool isStartingIsland = false;
     std::optional<WorldGeneration::IslandGenerator> islandGen;
-    std::vector<GridPos> sortedCells, edgeCells, outlineCells;
+    std::vector<GridPos> sortedCells;
+    mutable std::optional<std::vector<GridPos>> edgeCells, outlineCells;
     int shapeAttempts = 0;
 };

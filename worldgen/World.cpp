@@ -70,17 +70,37 @@ void World::Ocean(GridPos from, GridPos to) {
         otherRecords.push_back(data);
         return false;
     };
+    // What is known of each position of the rectangle and its border: a tile there stays the same tile for the
+    // whole pass (the pass only fills empty positions), so it is looked at once. An empty position is asked
+    // every time, as the map may adopt a tile there when asked.
+    enum : std::uint8_t { Unknown, Ocean, Other };
+    const int left = from.x - 1, bottom = from.y - 1;
+    const int width = std::max(to.x - from.x + 3, 0), height = std::max(to.y - from.y + 3, 0);
+    std::vector<std::uint8_t> known(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Unknown);
+    const auto slot = [&](int x, int y) {
+        return static_cast<std::size_t>(x - left) * static_cast<std::size_t>(height) +
+               static_cast<std::size_t>(y - bottom);
+    };
+    const auto isOther = [&](int x, int y) {
+        std::uint8_t& entry = known[slot(x, y)];
+        if (entry == Unknown) {
+            const MapTile* next = Map::GetMapTile(GridPos{x, y, 0});
+            if (next == nullptr) return false;
+            entry = isOcean(*next) ? Ocean : Other;
+        }
+        return entry == Other;
+    };
     for (int x = from.x; x <= to.x; ++x) {
         for (int y = from.y; y <= to.y; ++y) {
             const GridPos p{x, y, 0};
             if (Map::GetMapTile(p) != nullptr) continue;
             MapTile* tile = Map::SetTerrainTile(p, oceanData, 0);
+            if (tile != nullptr) known[slot(x, y)] = isOcean(*tile) ? Ocean : Other;
             bool openWater = true;
             for (int dx = -1; dx <= 1 && openWater; ++dx) {
                 for (int dy = -1; dy <= 1; ++dy) {
                     if (dx == 0 && dy == 0) continue;
-                    const MapTile* next = Map::GetMapTile(GridPos{x + dx, y + dy, 0});
-                    if (next != nullptr && !isOcean(*next)) {
+                    if (isOther(x + dx, y + dy)) {
                         openWater = false;
                         break;
                     }

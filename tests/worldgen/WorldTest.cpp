@@ -61,6 +61,23 @@ TEST_F(WorldTest, EveryWorldKeepsTheStartAreaRules) {
                                     d.MountainCount(), d.OilCount(), d.MaxLandMasses()}),
                   std::vector<int>({45, 10, 16, 4, 6, 4, 0, 1}));
         EXPECT_EQ(start.IslandGen().LandCells().size(), 45u);
+        // The shore is land next to water (a side, not a corner); the outline is water next to land.
+        const auto isLand = [&](GridPos p) {
+            return std::find(start.SortedCells().begin(), start.SortedCells().end(), p) != start.SortedCells().end();
+        };
+        const auto sides = [](GridPos p) {
+            return std::vector<GridPos>{{p.x - 1, p.y, 0}, {p.x + 1, p.y, 0}, {p.x, p.y - 1, 0}, {p.x, p.y + 1, 0}};
+        };
+        EXPECT_FALSE(start.EdgeCells().empty());
+        for (const GridPos& p : start.EdgeCells()) {
+            const auto around = sides(p);
+            EXPECT_TRUE(isLand(p) && !std::all_of(around.begin(), around.end(), isLand));
+        }
+        EXPECT_FALSE(start.OutlineCells().empty());
+        for (const GridPos& p : start.OutlineCells()) {
+            const auto around = sides(p);
+            EXPECT_TRUE(!isLand(p) && std::any_of(around.begin(), around.end(), isLand));
+        }
 
         for (int dx = -2; dx <= 2; ++dx)
             for (int dy = -2; dy <= 2; ++dy) EXPECT_NE(TileAt(s.x + dx, s.y + dy).Type(), "ocean") << dx << "," << dy;
