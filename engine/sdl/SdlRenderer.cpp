@@ -106,11 +106,13 @@ const SdlRenderer::Shrunk* SdlRenderer::ShrunkCopy(TextureId id, int width, int 
     const std::vector<std::uint8_t> small =
         ShrinkImage(*pixels, Texture::Width(id), Texture::Height(id), width, height);
     Texture::ReleasePixels(id);
-    // Fully transparent rows and columns at the sides are left out: drawing them costs as much as any.
+    // Rows and columns at the sides that are clear to the eye (the shallows fade out over their cell) are left
+    // out: drawing them costs as much as any.
+    constexpr std::uint8_t NearlyClear = 4;
     int x0 = width, y0 = height, x1 = -1, y1 = -1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (small[(static_cast<std::size_t>(y) * width + x) * 4 + 3] != 0) {
+            if (small[(static_cast<std::size_t>(y) * width + x) * 4 + 3] > NearlyClear) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
                 y0 = std::min(y0, y);
