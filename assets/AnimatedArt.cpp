@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "assets/ArtAtlas.h"
+#include "assets/ArtFrames.h"
 #include "assets/BuildingArt.h"
 #include "assets/FeatureArt.h"
 #include "assets/FogArt.h"
@@ -27,6 +29,13 @@ std::map<std::string, ArtImage>& Stills() {
 }
 bool still = false;
 
+// The still picture of a name, as the atlas draws it (or, in the browser, as the desktop baked it).
+ArtImage DrawnStill(const std::string& name) {
+    ArtImage image;
+    ArtAtlas::Draw(name, image);
+    return image;
+}
+
 bool IsOceanDeposit(const std::string& name, int& variant) {
     for (int i = 0; i < FeatureArt::VariantCount("ocean deposit"); ++i)
         if (name == FeatureArt::Name("ocean deposit", i) || name == "feature/ocean deposit/" + std::to_string(i)) {
@@ -45,7 +54,7 @@ bool IsMovingBuilding(const std::string& name, std::string& type) {
         type = name;
     else
         return false;
-    return BuildingArt::Moves(type);
+    return ArtFrames::BuildingMoves(type);
 }
 
 int FrameCount(const std::string& name) {
@@ -67,7 +76,7 @@ bool AnimatedArt::DrawFrame(const std::string& name, int frame, ArtImage& image)
     int variant;
     std::string type;
     if (IsMovingBuilding(name, type)) {
-        image = BuildingArt::Frame(type, frame);
+        image = ArtFrames::BuildingFrame(type, frame);
         return true;
     }
     if (name == "terrain/ocean") {
@@ -80,8 +89,7 @@ bool AnimatedArt::DrawFrame(const std::string& name, int frame, ArtImage& image)
     }
     if (IsOceanDeposit(name, variant)) {
         auto found = Stills().find(name);
-        if (found == Stills().end())
-            found = Stills().emplace(name, FeatureArt::Variant("ocean deposit", variant)).first;
+        if (found == Stills().end()) found = Stills().emplace(name, DrawnStill(name)).first;
         image = WaterArt::Shimmer(found->second, frame);
         image.name = name;
         return true;

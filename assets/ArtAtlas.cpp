@@ -1,4 +1,5 @@
-// The art atlas: names resolved to drawn pictures, uploaded once as textures.
+// The art atlas: names resolved to pictures (kept in the art pack, or drawn: ArtDrawing), uploaded once as
+// textures.
 #include "assets/ArtAtlas.h"
 
 #include <map>
@@ -6,12 +7,8 @@
 
 #include "assets/AnimatedArt.h"
 #include "assets/ArtCache.h"
-#include "assets/BuildingArt.h"
-#include "assets/CoastArt.h"
-#include "assets/FeatureArt.h"
 #include "assets/FogArt.h"
 #include "assets/TerrainArt.h"
-#include "assets/WaterArt.h"
 #include "core/Log.h"
 #include "engine/Texture.h"
 #include "map/BlendPatterns.h"
@@ -36,8 +33,6 @@ std::set<std::string>& Missing() {
     return missing;
 }
 
-bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
-
 // Pixels per world unit of a picture by its name (the pack keeps only sizes and pivots).
 float PixelsPerUnitOf(const std::string& name) {
     bool frontier = false;
@@ -45,117 +40,7 @@ float PixelsPerUnitOf(const std::string& name) {
     return FogArt::Parse(name, frontier, variant) ? FogArt::PixelsPerUnit : static_cast<float>(ArtScale::PixelsPerUnit);
 }
 
-// Eight "0"/"1" characters.
-bool ValidPattern(const std::string& pattern) {
-    return pattern.size() == 8 && pattern.find_first_not_of("01") == std::string::npos;
-}
-
-// "<feature>_<i>" or "feature/<feature>/<i>".
-bool ParseFeature(const std::string& name, std::string& feature, int& index) {
-    std::string rest;
-    char separator;
-    if (StartsWith(name, "feature/")) {
-        rest = name.substr(8);
-        separator = '/';
-    } else {
-        rest = name;
-        separator = '_';
-    }
-    auto at = rest.rfind(separator);
-    if (at == std::string::npos || at + 1 >= rest.size()) return false;
-    std::string number = rest.substr(at + 1);
-    for (char c : number)
-        if (c < '0' || c > '9' || number.size() > 4) return false;
-    feature = rest.substr(0, at);
-    const auto& known = FeatureArt::Features();
-    if (std::find(known.begin(), known.end(), feature) == known.end()) return false;
-    index = std::stoi(number) % FeatureArt::VariantCount(feature);
-    return true;
-}
-
 } // namespace
-
-bool ArtAtlas::Draw(const std::string& name, ArtImage& image) {
-    if (name == "terrain/ocean") {
-        image = WaterArt::Ocean(0);
-        return true;
-    }
-    if (StartsWith(name, "shore/")) {
-        const std::string pattern = name.substr(6);
-        if (!ValidPattern(pattern)) return false;
-        image = CoastArt::Shore(pattern);
-        return true;
-    }
-    if (StartsWith(name, "coast/")) {
-        const std::string rest = name.substr(6);
-        const auto at = rest.rfind('/');
-        if (at == std::string::npos) return false;
-        const std::string terrain = rest.substr(0, at), pattern = rest.substr(at + 1);
-        if (!TerrainArt::Knows(terrain) || terrain == "ocean" || !ValidPattern(pattern)) return false;
-        image = CoastArt::Coast(terrain, pattern);
-        return true;
-    }
-    {
-        bool frontier = false;
-        int variant = 0;
-        if (FogArt::Parse(name, frontier, variant)) {
-            image = FogArt::Cloud(frontier, variant, 0);
-            return true;
-        }
-    }
-    if (StartsWith(name, "terrain/")) {
-        std::string terrain = name.substr(8);
-        if (!TerrainArt::Knows(terrain)) return false;
-        image = TerrainArt::BaseTile(terrain);
-        return true;
-    }
-    if (StartsWith(name, "blend/")) {
-        std::string rest = name.substr(6);
-        auto at = rest.rfind('/');
-        if (at == std::string::npos) return false;
-        std::string terrain = rest.substr(0, at), pattern = rest.substr(at + 1);
-        if (!TerrainArt::Knows(terrain) || !BlendPatterns::IndexOf(pattern)) return false;
-        image = TerrainArt::BlendTile(terrain, pattern);
-        return true;
-    }
-    if (name == "fog/far" || name == "fog/frontier") {
-        image = TerrainArt::FogTile(name == "fog/frontier");
-        return true;
-    }
-    if (BuildingArt::IsEmptyPad(name)) {
-        image = BuildingArt::EmptyPad();
-        return true;
-    }
-    if (StartsWith(name, "building/")) {
-        image = BuildingArt::Sprite(name.substr(9));
-        return true;
-    }
-    if (StartsWith(name, "select/")) {
-        const auto& names = BuildingArt::SelectPieceNames();
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name) {
-                image = std::move(BuildingArt::SelectPieces()[i]);
-                return true;
-            }
-        return false;
-    }
-    if (name == BuildingArt::TreasureMarkerName()) {
-        image = BuildingArt::TreasureMarker();
-        return true;
-    }
-    std::string feature;
-    int index = 0;
-    if (ParseFeature(name, feature, index)) {
-        image = FeatureArt::Variant(feature, index);
-        return true;
-    }
-    // The building table names its tiles by type ("farm", "lumber_camp").
-    if (BuildingArt::Has(name)) {
-        image = BuildingArt::Sprite(name);
-        return true;
-    }
-    return false;
-}
 
 bool ArtAtlas::Knows(const std::string& name) {
     if (Entries().count(name) || ArtCache::Find(name)) return true;
@@ -228,25 +113,13 @@ std::vector<std::string> ArtAtlas::BlendTileNames(const std::string& terrain) {
     return names;
 }
 
-void ArtAtlas::Preload() {
-    for (const std::string& terrain : TerrainArt::Terrains()) {
-        Tile(TerrainArt::BaseName(terrain));
-        if (terrain == "ocean") continue; // the lowest rank never blends over anything
-        for (const std::string& name : BlendTileNames(terrain)) Tile(name);
-    }
-    Tile("fog/far");
-    Tile("fog/frontier");
-    for (bool frontier : {false, true})
-        for (int variant = 0; variant < FogArt::Variants; ++variant) Tile(FogArt::Name(frontier, variant));
-    for (const std::string& feature : FeatureArt::Features())
-        for (int i = 0; i < FeatureArt::VariantCount(feature); ++i) Tile(FeatureArt::Name(feature, i));
-    for (const std::string& type : BuildingArt::Types()) Tile(BuildingArt::Name(type));
-    Tile(BuildingArt::EmptyPadName());
-    for (const std::string& piece : BuildingArt::SelectPieceNames()) Tile(piece);
-    Tile(BuildingArt::TreasureMarkerName());
-}
-
 std::size_t ArtAtlas::Count() { return Entries().size(); }
+
+std::vector<std::string> ArtAtlas::MadeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : Entries()) names.push_back(name);
+    return names;
+}
 
 void ArtAtlas::ClearAll() {
     TerrainArt::ClearFieldCache();

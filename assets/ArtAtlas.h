@@ -2,7 +2,9 @@
 //
 // Names: "terrain/<type>", "blend/<type>/<pattern>", "fog/far", "fog/frontier", "feature/<type>/<i>" and the
 // feature table's "<type>_<i>", "building/<type>" and the building table's bare tile names ("lumber_camp"),
-// "building/launch pad/empty" (also "launch pad empty"), "select/<piece>", "marker/treasure".
+// "building/launch pad/empty" (also "launch pad empty"), "select/<piece>", "marker/treasure", "cloud/...",
+// "shore/<pattern>", "coast/<terrain>/<pattern>", "effect/<name>". ArtCatalog lists them all: the browser build
+// has only the pictures baked under its names.
 #pragma once
 #include <string>
 #include <vector>
@@ -28,10 +30,11 @@ public:
     // The 46 generated blend tile names of a terrain in table order; empty for a terrain without art.
     static std::vector<std::string> BlendTileNames(const std::string& terrain);
 
-    // Draws every picture of the map at once (start-up, so that play never waits on drawing).
+    // Draws every picture of the catalog at once (start-up, so that play never waits on drawing).
     static void Preload();
-    // Number of pictures uploaded so far.
+    // Number of pictures uploaded so far, and their names.
     static std::size_t Count();
+    static std::vector<std::string> MadeNames();
     // Destroys the textures.
     static void ClearAll();
 };

@@ -5,15 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-Rgb Rgb::Shade(float f) const {
-    return {std::clamp(r * f, 0.0f, 1.0f), std::clamp(g * f, 0.0f, 1.0f), std::clamp(b * f, 0.0f, 1.0f)};
-}
-Rgb Rgb::Mix(Rgb o, float t) const { return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t}; }
-Rgb Rgb::Hex(unsigned v) {
-    return {static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(v & 0xFF) / 255.0f};
-}
-
 ArtPainter::ArtPainter(int width_, int height_, float pivotX_, float pivotY_)
     : width(width_), height(height_), pivotX(pivotX_), pivotY(pivotY_) {
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -39,11 +30,7 @@ ArtPainter::~ArtPainter() {
     if (surface) cairo_surface_destroy(surface);
 }
 
-Pt ArtPainter::Project(double u, double v, double h) const {
-    const double w = Scale();
-    double a = u - 0.5, b = v - 0.5;
-    return {pivotX + (a - b) * w * 0.5, pivotY - (a + b) * w * 0.25 - h * w};
-}
+Pt ArtPainter::Project(double u, double v, double h) const { return ProjectCell(pivotX, pivotY, u, v, h); }
 
 void ArtPainter::SetColor(Rgb c, double alpha) const { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 

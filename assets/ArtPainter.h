@@ -6,29 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "assets/ArtColor.h"
 #include "assets/ArtImage.h"
 
-struct Rgb {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    Rgb Shade(float f) const;          // multiplies (f < 1 darkens)
-    Rgb Mix(Rgb other, float t) const; // towards other by t
-    static Rgb Hex(unsigned value);    // 0xRRGGBB
-};
-
-struct Pt {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-// Light comes from the upper left: tops are brightest, faces turned to the left (towards -x in cell
-// space) are lit, faces turned to the right (towards -y) lie in shade, shadows fall to the lower right.
+// Draws in the light of ArtLight.
 class ArtPainter {
 public:
-    static constexpr float TopLight = 1.0f;
-    static constexpr float LeftLight = 0.84f;
-    static constexpr float RightLight = 0.62f;
+    static constexpr float TopLight = ArtLight::Top;
+    static constexpr float LeftLight = ArtLight::Left;
+    static constexpr float RightLight = ArtLight::Right;
 
     // A picture of the given size whose cell centre lies at (pivotX, pivotY).
     ArtPainter(int width, int height, float pivotX, float pivotY);

@@ -531,12 +531,6 @@ const std::vector<std::string>& BuildingArt::Types() {
     return types;
 }
 
-std::string BuildingArt::Normalized(std::string type) {
-    for (char& c : type)
-        if (c == '_') c = ' ';
-    return type;
-}
-
 bool BuildingArt::Has(const std::string& type) { return Drawers().count(Normalized(type)) != 0; }
 
 bool BuildingArt::IsEmptyPad(const std::string& name) {

@@ -21,7 +21,11 @@ public:
     // Whether a type (or a table's tile name such as "lumber_camp") has its own drawing.
     static bool Has(const std::string& type);
     // Underscores read as blanks.
-    static std::string Normalized(std::string type);
+    static std::string Normalized(std::string type) {
+        for (char& c : type)
+            if (c == '_') c = ' ';
+        return type;
+    }
     // The empty pad's names: its own and the end of game's "launch pad empty".
     static bool IsEmptyPad(const std::string& name);
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/ArtColor.h"
 #include "assets/ArtNoise.h"
-#include "assets/ArtPainter.h"
 #include "assets/TilePixels.h"
 
 using namespace TilePixels;
@@ -152,7 +152,7 @@ ArtImage CoastArt::Coast(const std::string& terrain, std::string_view pattern) {
                 if (t <= cliffUnits && at >= 0.0f && at <= 1.0f) {
                     best = t;
                     along = at;
-                    light = ArtPainter::LeftLight;
+                    light = ArtLight::Left;
                 }
             }
             if (set[3] && v < 0.0f) { // below the lower-right side (v = 0), in shade
@@ -161,7 +161,7 @@ ArtImage CoastArt::Coast(const std::string& terrain, std::string_view pattern) {
                 if (t <= cliffUnits && at >= 0.0f && at <= 1.0f && (best < 0.0f || t < best)) {
                     best = t;
                     along = at;
-                    light = ArtPainter::RightLight;
+                    light = ArtLight::Right;
                 }
             }
             if (best < 0.0f) {

@@ -183,18 +183,6 @@ ArtImage OceanDeposit(int variant) {
 
 } // namespace
 
-const std::vector<std::string>& FeatureArt::Features() {
-    static const std::vector<std::string> names{"forest", "mountain", "deposit", "ocean deposit"};
-    return names;
-}
-
-int FeatureArt::VariantCount(const std::string& feature) {
-    if (feature == "forest") return 4;
-    if (feature == "mountain") return 3;
-    if (feature == "deposit" || feature == "ocean deposit") return 2;
-    return 1;
-}
-
 ArtImage FeatureArt::Variant(const std::string& feature, int index) {
     index = std::clamp(index, 0, VariantCount(feature) - 1);
     if (feature == "forest") return Forest(index);

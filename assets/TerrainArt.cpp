@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/ArtColor.h"
 #include "assets/ArtNoise.h"
-#include "assets/ArtPainter.h"
 #include "assets/TilePixels.h"
 #include "map/BlendPatterns.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/ArtColor.h"
 #include "assets/ArtImage.h"
-#include "assets/ArtPainter.h"
 
 namespace TilePixels {
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "assets/ArtColor.h"
 #include "assets/ArtNoise.h"
-#include "assets/ArtPainter.h"
 #include "assets/TilePixels.h"
 
 using namespace TilePixels;
@@ -81,7 +81,6 @@ ArtImage WaterArt::Ocean(int frame) {
 ArtImage WaterArt::Shimmer(const ArtImage& still, int frame) {
     ArtImage image = still;
     const float phase = static_cast<float>(((frame % ShimmerFrames) + ShimmerFrames) % ShimmerFrames) / ShimmerFrames;
-    ArtPainter painter(image.width, image.height, image.pivotX, image.pivotY);
     // Glints on the slick around the cell centre, each brightening once per loop at its own moment.
     constexpr int glints = 6;
     for (int g = 0; g < glints; ++g) {
@@ -90,7 +89,7 @@ ArtImage WaterArt::Shimmer(const ArtImage& still, int frame) {
         const float wave = std::max(0.0f, std::sin(Tau * (phase + offset)));
         const float bright = wave * wave * wave * wave;
         if (bright < 0.02f) continue;
-        const Pt c = painter.Project(gu, gv, 0.0);
+        const Pt c = ProjectCell(image.pivotX, image.pivotY, gu, gv);
         const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y);
         const int r = 9;
         for (int dy = -r; dy <= r; ++dy)

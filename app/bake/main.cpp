@@ -13,22 +13,20 @@
 
 #include "assets/ArtAtlas.h"
 #include "assets/ArtCache.h"
+#include "assets/ArtCatalog.h"
+#include "assets/ArtFrames.h"
 #include "assets/BuildingArt.h"
-#include "assets/FeatureArt.h"
+#include "assets/PixelArt.h"
 #include "assets/ResearchIconArt.h"
 #include "assets/StampArt.h"
-#include "assets/TerrainArt.h"
 #include "assets/UiArt.h"
 #include "assets/bundled/BundledArt.h"
 #include "core/DesignerData.h"
-#include "economy/BuildingsData.h"
-#include "economy/NaturalFeaturesData.h"
 #include "engine/GlyphAtlas.h"
 #include "engine/Screen.h"
 #include "engine/Texture.h"
 #include "engine/sdl/GlyphBaker.h"
 #include "engine/sdl/SdlBackend.h"
-#include "map/MapTilesData.h"
 #include "progression/ResearchesData.h"
 
 namespace {
@@ -45,43 +43,8 @@ struct Options {
 const char* const Usage = "usage: skerry-bake OUTPUT_FOLDER [--data DIR] [--font FILE] [--text-from DIR]...\n"
                           "  --text-from DIR  bake the font's glyphs for every character in the files of DIR too\n";
 
-// The names Preload draws, plus every name the designer tables give to art.
-std::set<std::string> ArtNames() {
-    std::set<std::string> names;
-    for (const std::string& terrain : TerrainArt::Terrains()) {
-        names.insert(TerrainArt::BaseName(terrain));
-        if (terrain == "ocean") continue; // the lowest rank never blends over anything
-        for (const std::string& name : ArtAtlas::BlendTileNames(terrain)) names.insert(name);
-    }
-    names.insert("fog/far");
-    names.insert("fog/frontier");
-    for (const std::string& feature : FeatureArt::Features())
-        for (int i = 0; i < FeatureArt::VariantCount(feature); ++i) names.insert(FeatureArt::Name(feature, i));
-    for (const std::string& type : BuildingArt::Types()) names.insert(BuildingArt::Name(type));
-    names.insert(BuildingArt::EmptyPadName());
-    names.insert("launch pad empty");
-    for (const std::string& piece : BuildingArt::SelectPieceNames()) names.insert(piece);
-    names.insert(BuildingArt::TreasureMarkerName());
-    names.insert(BuildingArt::Name("")); // a building without properties
-
-    for (const auto& building : BuildingsData::BuildingTypes()) {
-        names.insert(BuildingArt::Name(building.Type));
-        if (!building.Tile.empty()) names.insert(building.Tile);
-    }
-    for (const auto& feature : NaturalFeaturesData::NaturalFeaturesList()) {
-        if (!feature) continue;
-        for (const std::string& name : feature->DefaultTileVariants()) names.insert(name);
-        for (const std::string& name : feature->DefaultSpriteVariants()) names.insert(name);
-    }
-    for (const auto& tile : MapTilesData::AllTiles()) {
-        if (!tile) continue;
-        names.insert(tile->Tile().empty() ? TerrainArt::BaseName(tile->Type()) : tile->Tile());
-        if (!tile->BaseTile().empty()) names.insert(tile->BaseTile());
-        for (const std::string& name : tile->TransitionTiles()) names.insert(name);
-    }
-    names.erase("");
-    return names;
-}
+// Terrain tiles and their blends: every view of the map starts with them.
+bool ShownAtStart(const std::string& name) { return name.rfind("terrain/", 0) == 0 || name.rfind("blend/", 0) == 0; }
 
 std::set<std::uint32_t> CodePoints(const std::vector<std::filesystem::path>& folders) {
     std::set<std::uint32_t> points;
@@ -119,6 +82,19 @@ void Add(const std::string& name, const ArtImage& image) {
     if (!ArtCache::Add(name, image)) throw std::runtime_error("cannot add '" + name + "' to the art pack");
 }
 
+// The frames after the first of every building that moves, each as its difference from the first.
+std::size_t AddBuildingFrames() {
+    std::size_t count = 0;
+    for (const std::string& type : BuildingArt::Types()) {
+        if (!BuildingArt::Moves(type)) continue;
+        const ArtImage first = BuildingArt::Frame(type, 0);
+        for (int frame = 1; frame < BuildingArt::Frames; ++frame, ++count)
+            Add(ArtFrames::FrameName(BuildingArt::Name(type), frame),
+                ArtFrames::Difference(first, BuildingArt::Frame(type, frame)));
+    }
+    return count;
+}
+
 // The interface's pictures under the prefixes of BundledArt.h; returns the interface list.
 std::vector<BundledArt::UiEntry> AddInterfaceArt() {
     std::vector<BundledArt::UiEntry> list;
@@ -150,17 +126,22 @@ int Bake(const Options& options) {
     std::filesystem::remove_all(packing);
     if (!ArtCache::Open(packing)) throw std::runtime_error("cannot write an art pack in " + packing.string());
     int missing = 0;
-    const std::set<std::string> names = ArtNames();
+    const std::set<std::string> names = ArtCatalog::AllNames();
+    std::size_t baked = 0;
     for (const std::string& name : names) {
         ArtImage image;
+        // The browser draws the pixel art itself, except the terrain it shows at once (unpacking is quicker).
+        if (PixelArt::Draw(name, image) && !ShownAtStart(name)) continue;
         if (!ArtAtlas::Draw(name, image)) {
             std::fprintf(stderr, "skerry-bake: no art answers to '%s'\n", name.c_str());
             ++missing;
             continue;
         }
         if (!ArtCache::Add(name, image)) throw std::runtime_error("cannot add '" + name + "' to the art pack");
+        ++baked;
     }
     if (missing) return 1;
+    const std::size_t frames = AddBuildingFrames();
     const std::vector<BundledArt::UiEntry> uiList = AddInterfaceArt();
     ArtCache::Close();
     {
@@ -170,8 +151,9 @@ int Bake(const Options& options) {
     }
     std::filesystem::rename(ArtCache::PackPath(packing), options.output / "art.pack");
     std::filesystem::remove_all(packing);
-    std::printf("art.pack: %zu map pictures, %zu interface pictures at each density and the icons\n", names.size(),
-                uiList.size());
+    std::printf("art.pack: %zu of the %zu map pictures, %zu frames of moving buildings, %zu interface pictures at "
+                "each density and the icons\n",
+                baked, names.size(), frames, uiList.size());
 
     const std::set<std::uint32_t> codePoints = CodePoints(options.textFolders);
     for (auto [font, file] : {std::pair{engine::sdl::FontPath(), "glyphs.atlas"},

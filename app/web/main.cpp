@@ -17,6 +17,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
+#include "engine/ui/UiElement.h"
 #include "engine/web/WebBackend.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
@@ -43,13 +44,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skerry_dev_state() {
         selected = fmt::format("[{0},{1},{2}]", tile->Position().x, tile->Position().y, tile->Elevation());
     // Where the centre of the start cell (0, 0) is, in canvas pixels from the top-left: what a test taps.
     const Vec2 start = camera ? camera->WorldToScreen({0, 0, 0}) : Vec2{};
+    // The shown message's continue button (the tutorial's messages wait for it), in the same pixels.
+    std::string continueButton = "null";
+    if (scene)
+        for (const engine::UiElement* element : scene->FindActiveComponents<engine::UiElement>())
+            if (element->Object().name == "ContinueButton") {
+                const engine::Rect r = element->ScreenRect();
+                continueButton = fmt::format("[{0},{1}]", r.x + r.width * 0.5f,
+                                             static_cast<float>(engine::Screen::Height()) - (r.y + r.height * 0.5f));
+                break;
+            }
     json = fmt::format(
         R"({{"scene":{0},"selected":{1},"cameraSize":{2},"idleSeconds":{3},"welcomeShown":{4},"paused":{5},)"
-        R"("firstTimePlayer":{6},"startCell":[{7},{8}]}})",
+        R"("firstTimePlayer":{6},"startCell":[{7},{8}],"continueButton":{9}}})",
         scene ? scene->Index() : -1, selected, camera ? camera->orthographicSize : 0.0f,
         IdleTime::LastIdleTime().TotalSeconds(), ReturningPlayerMessage::ShownCount(),
         engine::Application::IsPaused() ? "true" : "false", engine::Settings::GetInt("FirstTimePlayer", 1), start.x,
-        static_cast<float>(engine::Screen::Height()) - start.y);
+        static_cast<float>(engine::Screen::Height()) - start.y, continueButton);
     return json.c_str();
 }
 

@@ -7,6 +7,7 @@
 #include "assets/ArtAtlas.h"
 #include "assets/BuildingArt.h"
 #include "assets/CoastArt.h"
+#include "assets/EffectPictures.h"
 #include "assets/FeatureArt.h"
 #include "assets/FogArt.h"
 #include "assets/TerrainArt.h"
@@ -73,7 +74,10 @@ TEST(Art, BaseTilesFillTheirDiamondAndNothingOutside) {
 TEST(Art, AtlasResolvesEveryNameTheMapUses) {
     ArtAtlas::ClearAll();
     ArtAtlas::Preload();
-    const std::size_t expected = 5 + 4 * 46 + 2 + 2 * FogArt::Variants + 11 + BuildingArt::Types().size() + 1 + 7 + 1;
+    // Terrains and blends, fog, clouds, shores, coasts of the four land terrains, features, buildings, the
+    // empty pad, selection pieces, the treasure marker, the effects.
+    const std::size_t expected = 5 + 4 * 46 + 2 + 2 * FogArt::Variants + 46 + 4 * 67 + 11 +
+                                 BuildingArt::Types().size() + 1 + 7 + 1 + EffectPictures::Names().size();
     EXPECT_EQ(ArtAtlas::Count(), expected);
     for (const char* name :
          {"forest_0", "forest_2", "mountain_1", "deposit_0", "ocean deposit_0", "fog/far", "blend/sand/10101010",

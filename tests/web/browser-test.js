@@ -1,5 +1,5 @@
 // The browser build played in Debian's chromium, headless, as a phone (390 x 844 CSS pixels at device
-// pixel ratio 3, touch): it starts, a tap selects a tile, a pinch zooms, hiding the page saves into the
+// pixel ratio 3, touch): it starts, taps go through the welcome messages, a tap selects a tile, a pinch zooms, hiding the page saves into the
 // browser's storage and showing it credits the time away, and a reload returns to the saved world.
 // `node browser-test.js [SITE_FOLDER]` (default build/web/site); SKERRY_WEB_SCREENSHOT=FILE keeps a
 // screenshot of the phone. Prints the page size and the start-up time.
@@ -64,6 +64,13 @@ function setHidden(page, hidden) {
   }, hidden);
 }
 
+// A short touch at canvas pixels (the game's hook reports device pixels).
+async function tap(page, [x, y]) {
+  await page.touchscreen.touchStart(x / phone.deviceScaleFactor, y / phone.deviceScaleFactor);
+  await new Promise(r => setTimeout(r, 100));
+  await page.touchscreen.touchEnd();
+}
+
 function gzipSize(file) { return zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length; }
 
 async function main() {
@@ -95,11 +102,18 @@ async function main() {
     check(game.selected === null, 'nothing selected at the start');
     const seed = log.find(l => l.includes('World seed:'));
 
-    // A tap on the start cell of the island selects it.
-    const [cellX, cellY] = game.startCell.map(v => v / phone.deviceScaleFactor);
-    await page.touchscreen.touchStart(cellX, cellY);
-    await new Promise(r => setTimeout(r, 100));
-    await page.touchscreen.touchEnd();
+    // A new player reads the welcome messages and taps each one's button to go on.
+    let messages = 0;
+    for (let s = game; s.continueButton && messages < 5; messages++) {
+      await tap(page, s.continueButton);
+      await new Promise(r => setTimeout(r, 600));
+      s = await state(page);
+    }
+    const read = await state(page);
+    check(messages >= 2 && read.continueButton === null, 'the welcome messages go on with a tap', `${messages} tapped`);
+
+    // A tap on the start cell of the island (where the tutorial's hand points) selects it.
+    await tap(page, read.startCell);
     const tapped = await waitFor(page, 'a selection', s => s.selected !== null, 20).catch(e => ({ error: e.message }));
     check(tapped.selected && tapped.selected.join() === '0,0,0', 'a tap selects the tile', JSON.stringify(tapped.selected || tapped.error));
 
