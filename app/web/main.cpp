@@ -5,6 +5,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "assets/bundled/BundledArt.h"
 #include "core/DesignerData.h"
@@ -19,10 +20,13 @@
 #include "engine/Settings.h"
 #include "engine/ui/UiElement.h"
 #include "engine/web/WebBackend.h"
+#include "input/PlayerInput.h"
 #include "map/Map.h"
 #include "map/MapTile.h"
 #include "persistence/IdleTime.h"
 #include "persistence/ReturningPlayerMessage.h"
+#include "ui/Notifications.h"
+#include "ui/TutorialNotification.h"
 
 namespace {
 // Where the page puts the files it fetches (see index.html) and the designer data it preloads.
@@ -44,7 +48,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skerry_dev_state() {
         selected = fmt::format("[{0},{1},{2}]", tile->Position().x, tile->Position().y, tile->Elevation());
     // Where the centre of the start cell (0, 0) is, in canvas pixels from the top-left: what a test taps.
     const Vec2 start = camera ? camera->WorldToScreen({0, 0, 0}) : Vec2{};
-    // The shown message's continue button (the tutorial's messages wait for it), in the same pixels.
+    // The tutorial's message while it waits for its continue button, and the button, in the same pixels.
+    const TutorialNotification& tutorial = Notifications::Tutorial();
+    const std::string message = tutorial.continueInteractable ? nlohmann::json(tutorial.titleText).dump() : "null";
     std::string continueButton = "null";
     if (scene)
         for (const engine::UiElement* element : scene->FindActiveComponents<engine::UiElement>())
@@ -56,11 +62,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skerry_dev_state() {
             }
     json = fmt::format(
         R"({{"scene":{0},"selected":{1},"cameraSize":{2},"idleSeconds":{3},"welcomeShown":{4},"paused":{5},)"
-        R"("firstTimePlayer":{6},"startCell":[{7},{8}],"continueButton":{9}}})",
+        R"("firstTimePlayer":{6},"startCell":[{7},{8}],"message":{9},"continueButton":{10},"playing":{11}}})",
         scene ? scene->Index() : -1, selected, camera ? camera->orthographicSize : 0.0f,
         IdleTime::LastIdleTime().TotalSeconds(), ReturningPlayerMessage::ShownCount(),
         engine::Application::IsPaused() ? "true" : "false", engine::Settings::GetInt("FirstTimePlayer", 1), start.x,
-        static_cast<float>(engine::Screen::Height()) - start.y, continueButton);
+        static_cast<float>(engine::Screen::Height()) - start.y, message, continueButton,
+        PlayerInput::Current() == PlayerInput::PlayState() ? "true" : "false");
     return json.c_str();
 }
 

@@ -102,15 +102,22 @@ async function main() {
     check(game.selected === null, 'nothing selected at the start');
     const seed = log.find(l => l.includes('World seed:'));
 
-    // A new player reads the welcome messages and taps each one's button to go on.
-    let messages = 0;
-    for (let s = game; s.continueButton && messages < 5; messages++) {
+    // A new player reads the welcome messages and taps each one's button to go on, until the map takes
+    // taps (a tap only while a message waits for it: one that came as it closed would reach the map).
+    const messages = [];
+    const readUntil = Date.now() + 30000;
+    for (let s = game; !s.playing && messages.length < 6 && Date.now() < readUntil; s = await state(page)) {
+      if (!s.message || !s.continueButton) {
+        await new Promise(r => setTimeout(r, 100));
+        continue;
+      }
       await tap(page, s.continueButton);
-      await new Promise(r => setTimeout(r, 600));
-      s = await state(page);
+      messages.push(s.message);
+      await waitFor(page, 'the message to go', t => t.message !== s.message, 3).catch(() => null);
     }
-    const read = await state(page);
-    check(messages >= 2 && read.continueButton === null, 'the welcome messages go on with a tap', `${messages} tapped`);
+    const read = await waitFor(page, 'the map to take taps', s => s.playing, 10).catch(e => ({ error: e.message }));
+    check(read.playing && read.selected === null && messages.length >= 2, 'the welcome messages go on with a tap',
+          messages.join(', '));
 
     // A tap on the start cell of the island (where the tutorial's hand points) selects it.
     await tap(page, read.startCell);
