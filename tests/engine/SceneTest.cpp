@@ -189,3 +189,34 @@ TEST_F(SceneTest, ChildrenAreFoundByAPathOfNames) {
     for (const char* missing : {"Row", "Content/Nothing", "Content/Row/Deeper", "Panel"})
         EXPECT_EQ(panel.FindChild(missing), nullptr) << missing;
 }
+
+TEST_F(SceneTest, LiveComponentListsFollowEveryChangeOfTheHierarchy) {
+    Scene scene(0, "Test");
+    engine::SceneObject& parent = scene.CreateObject("Parent");
+    engine::SceneObject& child = scene.CreateObject("Child", "", &parent);
+    Recorder& a = parent.AddComponent<Recorder>("a");
+    Recorder& b = child.AddComponent<Recorder>("b");
+    scene.Start();
+    const auto live = [&] {
+        std::string names;
+        for (const Recorder* r : scene.LiveComponents<Recorder>()) names += r->name;
+        return names;
+    };
+    EXPECT_EQ(live(), "ab");
+    // Each change below must reach the list kept from the call before it.
+    parent.SetActive(false);
+    EXPECT_EQ(live(), "");
+    parent.SetActive(true);
+    b.SetEnabled(false);
+    EXPECT_EQ(live(), "a");
+    b.SetEnabled(true);
+    child.SetParent(nullptr);
+    child.SetActive(false);
+    parent.AddComponent<Recorder>("c");
+    EXPECT_EQ(live(), "ac");
+    child.SetActive(true);
+    a.Object().Destroy();
+    EXPECT_EQ(live(), "b");
+    scene.FlushDestroyed();
+    EXPECT_EQ(live(), "b");
+}
