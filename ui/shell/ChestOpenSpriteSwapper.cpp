@@ -3,7 +3,7 @@
 #include "engine/ui/UiImage.h"
 #include "ui/Config.h"
 #include "ui/shell/InterfaceArt.h"
-#include "ui/shell/ShellArt.h"
+#include "ui/shell/ShellLook.h"
 
 namespace {
 // The chest's colour where there is no art for it: darker closed, lighter open.
@@ -20,14 +20,7 @@ engine::Color LevelColor(std::int32_t level, bool open) {
 
 void ChestOpenSpriteSwapper::Show(const std::string& name, bool open) {
     picture = name;
-    if (!chestImage) return;
-    if (InterfaceArt::Apply(*chestImage, name)) {
-        chestImage->color = engine::Color::White();
-        return;
-    }
-    chestImage->texture = ShellArt::Rounded();
-    chestImage->slice = ShellArt::RoundedBorders();
-    chestImage->color = LevelColor(level, open);
+    if (chestImage) ShellLook::ShowPicture(*chestImage, name, LevelColor(level, open));
 }
 
 void ChestOpenSpriteSwapper::SetClosed() {

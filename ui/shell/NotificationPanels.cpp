@@ -84,14 +84,7 @@ UiBlueprint Picture(const char* name, Vec2 size, Vec2 centre) {
 }
 
 void ShowPicture(UiImage* image, const std::string& artName, engine::Color fallback) {
-    if (!image) return;
-    if (InterfaceArt::Apply(*image, artName)) {
-        image->color = engine::Color::White();
-        return;
-    }
-    image->texture = ShellArt::Rounded();
-    image->slice = ShellArt::RoundedBorders();
-    image->color = fallback;
+    if (image) ShellLook::ShowPicture(*image, artName, fallback);
 }
 
 engine::Color LevelColor(int level) {

@@ -20,12 +20,8 @@ UiBlueprint MessageBox(Vec2 size) {
                    .Texture(ShellArt::Shadow())
                    .Slice(ShellArt::ShadowBorders())
                    .Color({0, 0, 0, 255}))
-        .Child(UiBlueprint::Image("Face").Fill().With<engine::UiImage>([](engine::UiImage& face) {
-            if (InterfaceArt::Apply(face, "panel")) return;
-            face.texture = ShellArt::Rounded();
-            face.slice = ShellArt::RoundedBorders();
-            face.color = Paper;
-        }));
+        .Child(UiBlueprint::Image("Face").Fill().With<engine::UiImage>(
+            [](engine::UiImage& face) { ShowPicture(face, "panel", Paper); }));
 }
 
 UiBlueprint Label(std::string name, std::string text, float size, bool bold) {
@@ -45,6 +41,16 @@ UiBlueprint Message(std::string name, std::string text, Vec2 size, float y, floa
 
 UiBlueprint ActionLabel(UiBlueprint button) {
     return std::move(button.FontSize(46).Bold().TextColor(engine::Color::White()));
+}
+
+void ShowPicture(engine::UiImage& image, const std::string& art, engine::Color fallback) {
+    if (InterfaceArt::Apply(image, art)) {
+        image.color = engine::Color::White();
+        return;
+    }
+    image.texture = ShellArt::Rounded();
+    image.slice = ShellArt::RoundedBorders();
+    image.color = fallback;
 }
 
 void StyleButton(engine::UiButton& button, const std::string& art) {

@@ -58,6 +58,9 @@ struct Answer {
 engine::UiBlueprint& AddAnswers(engine::UiBlueprint& box, Answer left, Answer right);
 // A button's label as every action button wears it: white and bold.
 engine::UiBlueprint ActionLabel(engine::UiBlueprint button);
+// Gives a built image the named art in its own colours; without art of that name, a rounded tile in
+// `fallback`.
+void ShowPicture(engine::UiImage& image, const std::string& art, engine::Color fallback);
 // Gives a built button its art, pressed picture and disabled look.
 void StyleButton(engine::UiButton& button, const std::string& art);
 // A thin rule across the box at `y` units from its top.
