@@ -14,6 +14,7 @@
 #include "rules/PlayRules.h"
 #include "ui/ExplorationWorkersSlider.h"
 #include "ui/Notifications.h"
+#include "ui/effects/ItemPickupAnimationController.h"
 #include "ui/menu_ExplorationController.h"
 #include "ui/menu_InventoryController.h"
 #include "ui/menu_ObjectivesController.h"
@@ -110,7 +111,8 @@ TEST_F(GameMenusTest, InventoryListsTheRarestFirstAndReusesEmptiedPanels) {
     EXPECT_EQ(list->ShownPanels().size() + list->PooledPanels(), panels); // no panel was made
 }
 
-// The claim pays the claimed task's reward at once; closing the app while the stamp lands keeps it, once.
+// The claim pays the claimed task's reward at once; closing the app while the stamp lands and the reward flies
+// keeps it, once.
 TEST_F(GameMenusTest, AClaimPaysOnceEvenWhenTheAppClosesDuringTheStamp) {
     RunIntoGame();
     BuildFarm();
@@ -126,7 +128,9 @@ TEST_F(GameMenusTest, AClaimPaysOnceEvenWhenTheAppClosesDuringTheStamp) {
     Press(PathOf(*front->claimButton));
     EXPECT_EQ(Inventory::GetCount(reward), before + 1);
     EXPECT_NE(Objectives::Slot(0)->Description(), claimed);
-    Frames(10); // the stamp is still landing
+    Frames(10); // the stamp is still landing, and the reward's icon is in flight to the inventory tab
+    ASSERT_NE(ItemPickupAnimationController::Instance(), nullptr);
+    EXPECT_EQ(ItemPickupAnimationController::Instance()->Flying(), 1u);
 
     engine::Application::Pause();
     Restart(TimeSpan::FromSeconds(1));
