@@ -70,7 +70,8 @@ TEST_F(InterfaceDumpTest, ATapAtACellsPointSelectsThatCell) {
         Map::ClearSelection(true);
         Frames(30);
         // Where it is now, with the menu of the last tap gone.
-        const Record* now = FindCell(Records(InterfaceDump::Text()), cell[1], cell[2]);
+        const auto current = Records(InterfaceDump::Text());
+        const Record* now = FindCell(current, cell[1], cell[2]);
         ASSERT_NE(now, nullptr);
         if ((*now)[5] != "open") continue;
         ClickAt((*now)[3], (*now)[4]);
@@ -88,7 +89,8 @@ TEST_F(InterfaceDumpTest, ATapAtACellsPointSelectsThatCell) {
 }
 
 TEST_F(InterfaceDumpTest, AWidgetIsPressedAtItsTapPointAndWhatItCoversSaysSo) {
-    const Record* settings = FindRecord(Records(InterfaceDump::Text()), "widget", 8, "MainTabs/SettingsButton");
+    const auto shown = Records(InterfaceDump::Text());
+    const Record* settings = FindRecord(shown, "widget", 8, "MainTabs/SettingsButton");
     ASSERT_NE(settings, nullptr);
     ASSERT_EQ((*settings)[7], "tap");
     // The rectangle is in window coordinates: the button near the top has a small y, and holds its tap point.
@@ -146,7 +148,8 @@ TEST_F(InterfaceDumpTutorialTest, ThePointersCellIsTheStartTheHandPointsAt) {
         ASSERT_TRUE(engine::Ui::Press("Notifications/Tutorial/Box/ContinueButton"));
     }
     Frames(60);
-    const Record* pointer = FindRecord(Records(InterfaceDump::Text()), "pointer");
+    const auto pointing = Records(InterfaceDump::Text());
+    const Record* pointer = FindRecord(pointing, "pointer");
     ASSERT_NE(pointer, nullptr);
     EXPECT_EQ((*pointer)[3] + " " + (*pointer)[4],
               std::to_string(World::StartPosition().x) + " " + std::to_string(World::StartPosition().y));
