@@ -9,6 +9,8 @@
 #include "economy/Building.h"
 #include "economy/Buildings.h"
 #include "economy/ManualHarvest.h"
+#include "engine/Camera.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
@@ -117,6 +119,34 @@ TEST_F(MapEffectsTest, DistanceBadgesCoverTheBandAroundTheExploredAreaAndFollowE
     Frames(2);
     EXPECT_FALSE(DistanceIndicatorController::Instance()->Active());
     EXPECT_EQ(DistanceIndicatorController::Instance()->Pool().PoolIndex(), 0u);
+}
+
+TEST_F(MapEffectsTest, BadgesStayUnderTheirTileAtEveryZoomAndWhileTheCameraMoves) {
+    DistanceIndicatorController::Toggle();
+    Frames(1);
+    const DistanceIndicator& badge = *DistanceIndicatorController::Instance()->Pool().Active()[0];
+    const MapTile& tile = *Map::GetMapTile(badge.indicatedPosition);
+    engine::Camera& camera = *engine::Camera::Main();
+    const Vec3 start = camera.Position();
+    // Where the badge's centre must be: its tile's centre on screen, a little below it (in canvas units).
+    const auto expected = [&] {
+        const Vec2 tileAt = engine::UiCanvas::ToCanvas(camera.WorldToScreen(Map::GetWorldPosition(tile)));
+        return tileAt - Vec2{0.0f, MapBadge::offset * camera.PixelsPerUnit() / engine::UiCanvas::Scale()};
+    };
+    const auto at = [&] { return badge.background->AnchoredPosition(); };
+    for (const float size : {2.0f, 5.0f, 9.0f}) {
+        camera.orthographicSize = size;
+        Frames(1);
+        EXPECT_NEAR(at().x, expected().x, 0.5f) << "size " << size;
+        EXPECT_NEAR(at().y, expected().y, 0.5f) << "size " << size;
+    }
+    // Moved in small steps, as a glide moves it: the badge is in place on every frame.
+    for (int step = 1; step <= 5; ++step) {
+        camera.SetPosition(start + Vec3{0.3f * step, -0.2f * step, 0.0f});
+        Frames(1);
+        EXPECT_NEAR(at().x, expected().x, 0.5f) << "step " << step;
+        EXPECT_NEAR(at().y, expected().y, 0.5f) << "step " << step;
+    }
 }
 
 TEST_F(MapEffectsTest, SmokeEmittersRejoinThePoolOnlyOnceTheirPuffsHaveFaded) {
