@@ -161,31 +161,30 @@ std::vector<Cell> IslandGenerator::OutlineCells() const {
 int IslandGenerator::LandMasses() {
     if (landMasses >= 0) return landMasses;
     const int w = Width(), h = Height();
-    std::vector<char> pending(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-    const auto at = [w](int x, int y) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-    };
-    const std::vector<Cell> land = LandCells();
-    for (const Cell& c : land) pending[at(c.x, c.y)] = 1;
+    std::vector<std::uint8_t> pending = this->land;
+    const auto at = [this](int x, int y) { return At(x, y); };
     int count = 0;
     std::vector<Cell> stack;
-    // Land masses join across corners too: the 3 x 3 block around a cell, clipped to the grid.
-    for (const Cell& start : land) {
-        if (!pending[at(start.x, start.y)]) continue;
-        ++count;
-        pending[at(start.x, start.y)] = 0;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const Cell c = stack.back();
-            stack.pop_back();
-            for (int x = std::max(c.x - 1, 0); x <= c.x + 1 && x < w; ++x)
-                for (int y = std::max(c.y - 1, 0); y <= c.y + 1 && y < h; ++y) {
-                    if (!pending[at(x, y)]) continue;
-                    pending[at(x, y)] = 0;
-                    stack.push_back({x, y});
-                }
+    // Land masses join across corners too: the 3 x 3 block around a cell, clipped to the grid. Started from
+    // each land cell row by row.
+    for (int sy = 0; sy < h; ++sy)
+        for (int sx = 0; sx < w; ++sx) {
+            const Cell start{sx, sy};
+            if (!pending[at(start.x, start.y)]) continue;
+            ++count;
+            pending[at(start.x, start.y)] = 0;
+            stack.push_back(start);
+            while (!stack.empty()) {
+                const Cell c = stack.back();
+                stack.pop_back();
+                for (int x = std::max(c.x - 1, 0); x <= c.x + 1 && x < w; ++x)
+                    for (int y = std::max(c.y - 1, 0); y <= c.y + 1 && y < h; ++y) {
+                        if (!pending[at(x, y)]) continue;
+                        pending[at(x, y)] = 0;
+                        stack.push_back({x, y});
+                    }
+            }
         }
-    }
     landMasses = count;
     return landMasses;
 }

@@ -54,9 +54,15 @@ public:
 
     bool IsCellInBounds(int x, int y) const { return x >= 0 && x < Width() && y >= 0 && y < Height(); }
     bool IsCellInBounds(Cell c) const { return IsCellInBounds(c.x, c.y); }
-    bool IsCellLand(int x, int y) const { return GetCellValue(x, y) > 0.0; }
+    bool IsCellLand(int x, int y) const {
+        CheckBounds(x, y);
+        return LandAt(x, y);
+    }
     bool IsCellLand(Cell c) const { return IsCellLand(c.x, c.y); }
-    bool IsCellWater(int x, int y) const { return GetCellValue(x, y) <= 0.0; }
+    bool IsCellWater(int x, int y) const {
+        CheckBounds(x, y);
+        return WaterAt(x, y);
+    }
     bool IsCellWater(Cell c) const { return IsCellWater(c.x, c.y); }
     bool IsCellEdge(int x, int y) const;
     bool IsCellEdge(Cell c) const { return IsCellEdge(c.x, c.y); }
