@@ -146,9 +146,15 @@ bool ArtCache::Flush() {
     }
     ok = ok && std::fwrite(waiting.data(), 1, waiting.size(), out) == waiting.size() && std::fflush(out) == 0;
     if (out != nullptr) ok = std::fclose(out) == 0 && ok;
+    // Opened before the rename: another process may rename its own pack over the name right after, and the
+    // offsets handed out are into this file.
+    std::FILE* reread = ok ? std::fopen(temporary.string().c_str(), "rb") : nullptr;
     std::error_code error;
-    if (ok) std::filesystem::rename(temporary, path, error);
-    std::FILE* reread = ok && !error ? std::fopen(path.string().c_str(), "rb") : nullptr;
+    if (reread != nullptr) std::filesystem::rename(temporary, path, error);
+    if (reread != nullptr && error) {
+        std::fclose(reread);
+        reread = nullptr;
+    }
     if (reread == nullptr) {
         // A full disk or the like: the pack stays as it was; what waited is drawn again by a later start.
         std::filesystem::remove(temporary, error);
