@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "economy/NaturalFeaturesData.h"
 #include "progression/Exploration.h"
+#include "progression/Inventory.h"
 #include "progression/ItemsData.h"
 #include "ui/LevelIndications.h"
 #include "ui/context/panel_TradeIn.h"
@@ -304,7 +305,9 @@ TEST_F(ContextMenuTest, TradeInNeedsAnExploredMapTenPointsAndAKnownItem) {
         EXPECT_EQ(Exploration::ExplorePoints(), 10); // refused without charging
     }
     trade.itemTypes = {"nothing", "overtime"};
+    const int before = Inventory::GetCount("overtime");
     EXPECT_EQ(trade.Touch(), "overtime");
     EXPECT_EQ(Exploration::ExplorePoints(), 0);
+    EXPECT_EQ(Inventory::GetCount("overtime"), before + 1); // in the inventory at once, not after the flight
 }
 } // namespace

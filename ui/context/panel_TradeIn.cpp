@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "engine/RandomSource.h"
 #include "progression/Exploration.h"
+#include "progression/Inventory.h"
 #include "progression/ItemsData.h"
 #include "ui/effects/ItemPickupAnimationController.h"
 
@@ -27,6 +28,8 @@ std::string panel_TradeIn::Touch(float buttonX, float buttonY) {
     Exploration::AddExplorePoints(-Price, false);
     const ItemData* item =
         known[static_cast<std::size_t>(engine::RandomSource::Range(0, static_cast<int>(known.size())))];
+    // The item is the player's at once; its flight to the inventory tab only shows it.
+    Inventory::Add(item->Type());
     ItemPickupAnimationController::AnimateNewItem(*item, buttonX, buttonY);
     UpdateUI();
     return item->Type();
