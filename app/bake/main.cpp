@@ -63,6 +63,17 @@ std::set<std::uint32_t> CodePoints(const std::vector<std::filesystem::path>& fol
                 const std::uint32_t c = engine::GlyphAtlas::NextCodePoint(text, at);
                 if (c >= 0xA0 && c != 0xFEFF) points.insert(c);
             }
+            // Sources also spell characters as escapes ("\u2605").
+            for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 1)) {
+                const std::size_t digits = at + 1 < text.size() && text[at + 1] == 'u'   ? 4
+                                           : at + 1 < text.size() && text[at + 1] == 'U' ? 8
+                                                                                         : 0;
+                if (!digits || at + 2 + digits > text.size()) continue;
+                const std::string hex = text.substr(at + 2, digits);
+                if (hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) continue;
+                const auto c = static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16));
+                if (c >= 0xA0 && c <= 0x10FFFF) points.insert(c);
+            }
         }
     }
     return points;

@@ -7,8 +7,12 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Application.h"
+#include "engine/DebugOverlay.h"
+#include "engine/KeyNames.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Redraw.h"
@@ -115,6 +119,7 @@ public:
         emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &Page::OnMouse);
         emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &Page::OnMouse);
         emscripten_set_wheel_callback(c, this, EM_TRUE, &Page::OnWheel);
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnKey);
         emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &Page::OnResize);
         emscripten_set_orientationchange_callback(this, EM_FALSE, &Page::OnOrientation);
         emscripten_set_visibilitychange_callback(this, EM_FALSE, &Page::OnVisibility);
@@ -196,6 +201,8 @@ private:
         input.wheelDelta = wheel;
         input.rightButtonHeld = rightHeld;
         input.rightDragDelta = rightDrag;
+        input.keysDown = std::move(keysDown);
+        keysDown.clear();
         wheel = 0.0f;
         rightDrag = {};
         Application::RunFrame(delta, std::move(input), std::max(0.0, elapsed - delta));
@@ -283,6 +290,22 @@ private:
         return EM_TRUE;
     }
 
+    // Keys by the desktop's names (Home or H: the way back home; F3 the development overlay); repeats left
+    // out, as on the desktop. The page keeps its own use of every key.
+    static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
+        Page& page = *static_cast<Page*>(self);
+        if (e->repeat) return EM_FALSE;
+        std::string name = KeyNameOfBrowserKey(e->key);
+        if (name.empty()) return EM_FALSE;
+        if (name == "F3") { // the development overlay, as on the desktop
+            DebugOverlay::SetVisible(!DebugOverlay::Visible());
+            Redraw::Request();
+        }
+        page.keysDown.push_back(std::move(name));
+        page.inputArrived = true;
+        return EM_FALSE;
+    }
+
     static EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* self) {
         static_cast<Page*>(self)->sizeChanged = true;
         return EM_FALSE;
@@ -314,6 +337,7 @@ private:
     bool rightHeld = false;
     Vec2 rightDrag{};
     float wheel = 0.0f;
+    std::vector<std::string> keysDown;
 };
 
 Page* page = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/KeyNames.h"
 #include "engine/Physics2D.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
@@ -193,4 +194,12 @@ TEST_F(SceneFixture, ButtonsClickOnPressAndReleaseOverThemOnly) {
 
     buttonObject.SetActive(false);
     EXPECT_FALSE(engine::Ui::IsPointerOverInterface(Vec2{200, 210}));
+}
+
+TEST(KeyNames, BrowserKeysTakeTheDesktopsNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"h", "H"},          {"H", "H"},           {"Home", "Home"}, {"ArrowUp", "Up"}, {"ArrowRight", "Right"},
+        {"Enter", "Return"}, {" ", "Space"},       {"7", "7"},       {"F3", "F3"},      {"Escape", "Escape"},
+        {"Dead", ""},        {"Unidentified", ""}, {"", ""}};
+    for (const auto& [browser, name] : cases) EXPECT_EQ(engine::KeyNameOfBrowserKey(browser), name) << browser;
 }

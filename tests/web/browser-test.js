@@ -1,6 +1,7 @@
 // The browser build played in Debian's chromium, headless, as a phone (390 x 844 CSS pixels at device
-// pixel ratio 3, touch): it starts, taps go through the welcome messages, a tap selects a tile, a pinch zooms, hiding the page saves into the
-// browser's storage and showing it credits the time away, and a reload returns to the saved world.
+// pixel ratio 3, touch): it starts, taps go through the welcome messages, a tap selects a tile, a pinch
+// zooms, a finger drags the map, hiding the page saves into the browser's storage and showing it credits the
+// time away, and a reload returns to the saved world.
 // `node browser-test.js [SITE_FOLDER]` (default build/web/site); SKERRY_WEB_SCREENSHOT=FILE keeps a
 // screenshot of the phone. Prints the page size and the start-up time.
 'use strict';
@@ -138,9 +139,23 @@ async function main() {
     check(zoomed, 'a pinch zooms in', `camera size ${game.cameraSize} -> ${zoomed ? zoomed.cameraSize : '?'}`);
 
     if (process.env.SKERRY_WEB_SCREENSHOT) {
+      await page.keyboard.press('F3'); // the phone as a player sees it: no development overlay
       await new Promise(r => setTimeout(r, 1500));
       await page.screenshot({ path: process.env.SKERRY_WEB_SCREENSHOT });
+      await page.keyboard.press('F3');
     }
+
+    // One finger drags the map.
+    const near = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]);
+    const dragFrom = (await state(page)).startCell;
+    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: cx, y: cy, id: 3 }] });
+    for (let step = 1; step <= 10; step++) {
+      await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: cx + 12 * step, y: cy + 15 * step, id: 3 }] });
+      await new Promise(r => setTimeout(r, 40));
+    }
+    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const away = await waitFor(page, 'the drag', s => near(s.startCell, dragFrom) > 200, 10).catch(() => null);
+    check(away, 'a drag moves the map', away ? `${Math.round(near(away.startCell, dragFrom))} px` : 'not moved');
 
     // Hiding the page pauses the game, which saves; the save reaches the browser's storage.
     const before = await storedSave(page);
