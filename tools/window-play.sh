@@ -17,7 +17,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 build="${1:-build/default}"
-skerry="$root/$build/app/skerry"
+case "$build" in
+  /*) skerry="$build/app/skerry" ;;
+  *) skerry="$root/$build/app/skerry" ;;
+esac
 
 # Outside an X server: start one (a free display number, so parallel runs do not meet) and come back in.
 if [ -z "${WINDOW_PLAY_INSIDE:-}" ]; then
