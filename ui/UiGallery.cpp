@@ -16,7 +16,6 @@ namespace {
 using engine::UiBlueprint;
 
 const engine::Color Ink{46, 52, 64, 255};
-const engine::Color Paper{244, 234, 208, 255};
 const engine::Color White{255, 255, 255, 255};
 
 // Places an element by its top-left corner, `x` from the left and `y` down from the top of its parent.

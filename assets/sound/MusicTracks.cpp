@@ -126,7 +126,6 @@ const Chord Fsm{{49, 54, 57}, 42};
 
 // The D major pentatonic scale from D4 to D6, for melodies.
 const float Pentatonic[] = {62, 64, 66, 69, 71, 74, 76, 78, 81, 83, 86};
-constexpr int PentatonicSize = 11;
 
 struct Style {
     std::uint32_t seed = 1;
