@@ -26,12 +26,12 @@ void At(engine::UiElement& e, float x, float y, float w, float h) {
     e.offsetMax = {x + w, -y};
 }
 
-UiBlueprint Place(UiBlueprint spec, float x, float y, float w, float h) {
-    return std::move(spec.With<engine::UiElement>([=](engine::UiElement& e) { At(e, x, y, w, h); }));
+UiBlueprint Place(UiBlueprint blueprint, float x, float y, float w, float h) {
+    return std::move(blueprint.With<engine::UiElement>([=](engine::UiElement& e) { At(e, x, y, w, h); }));
 }
 
-UiBlueprint Art(UiBlueprint spec, const std::string& name) {
-    return std::move(spec.With<engine::UiImage>([name](engine::UiImage& i) { UiArt::Apply(i, name); }));
+UiBlueprint Art(UiBlueprint blueprint, const std::string& name) {
+    return std::move(blueprint.With<engine::UiImage>([name](engine::UiImage& i) { UiArt::Apply(i, name); }));
 }
 
 UiBlueprint Label(const std::string& name, const std::string& text, float x, float y, float w, float h, float size,

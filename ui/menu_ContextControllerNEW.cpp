@@ -32,8 +32,8 @@ void menu_ContextControllerNEW::BuildWidgets() {
     auto close = [this] { DeselectButton(); };
     engine::UiBlueprint::Group("SafeZone")
         .Bind(safeZone)
-        .Children({emptyView.Spec(emptyTilePanel, close), occupiedView.Spec(occupiedTilePanel, close),
-                   unexploredView.Spec(unexploredTilePanel, close)})
+        .Children({emptyView.Blueprint(emptyTilePanel, close), occupiedView.Blueprint(occupiedTilePanel, close),
+                   unexploredView.Blueprint(unexploredTilePanel, close)})
         .Build(GetScene(), &Object());
     emptyView.BuildList();
 }

@@ -34,7 +34,7 @@ menu_ExplorationController* menu_ExplorationController::Instance() {
 
 void menu_ExplorationController::OnCreate() {
     instance = this;
-    const auto rounded = [](UiBlueprint spec) { return MenuSheet::Art(std::move(spec), "button/white"); };
+    const auto rounded = [](UiBlueprint blueprint) { return MenuSheet::Art(std::move(blueprint), "button/white"); };
     engine::UiImage* fill = nullptr;
     engine::UiElement* barRect = nullptr;
     UiBlueprint sheet = MenuSheet::Sheet(

@@ -37,8 +37,8 @@ panel_ObjectiveController& BuildObjectivePanel(engine::Scene& scene, engine::Sce
     engine::UiText* noObjectives = nullptr;
     engine::UiImage* stamp = nullptr;
     engine::UiImage* shadow = nullptr;
-    const auto rounded = [](UiBlueprint spec) { return MenuSheet::Art(std::move(spec), "button/white"); };
-    UiBlueprint spec =
+    const auto rounded = [](UiBlueprint blueprint) { return MenuSheet::Art(std::move(blueprint), "button/white"); };
+    UiBlueprint blueprint =
         MenuSheet::Card("Objective" + std::to_string(panelIndex))
             .Add<panel_ObjectiveController>()
             .Bind(panel)
@@ -84,7 +84,7 @@ panel_ObjectiveController& BuildObjectivePanel(engine::Scene& scene, engine::Sce
                        .Color(Config::HeaderRed())
                        .Active(false)
                        .Bind(stamp));
-    spec.Build(scene, &slot);
+    blueprint.Build(scene, &slot);
     panel->slot = index;
     panel->description = description;
     panel->progressBarImage = barImage;

@@ -35,14 +35,14 @@ menu_ResourceControllerNEW::~menu_ResourceControllerNEW() = default;
 UiBlueprint menu_ResourceControllerNEW::RowSpec(const std::string& name, std::vector<ResourceDisplayView>& views,
                                                 float top, const std::function<const panel_ResourceRow*()>& row) {
     views.resize(panel_ResourceRow::DisplaysPerRow);
-    UiBlueprint spec = UiBlueprint::Group(name).Anchors({0, 1}, {1, 1}, {8, -top - RowHeight}, {-8, -top});
+    UiBlueprint blueprint = UiBlueprint::Group(name).Anchors({0, 1}, {1, 1}, {8, -top - RowHeight}, {-8, -top});
     for (std::size_t i = 0; i < views.size(); ++i)
-        spec.Child(views[i].Spec("Display" + std::to_string(i), static_cast<int>(i), [this, row, i] {
+        blueprint.Child(views[i].Blueprint("Display" + std::to_string(i), static_cast<int>(i), [this, row, i] {
             const panel_ResourceRow* shownRow = row();
             if (shownRow && i < shownRow->resourceDisplays.size())
                 OpenDetails(shownRow->resourceDisplays[i].Resource());
         }));
-    return spec;
+    return blueprint;
 }
 
 void menu_ResourceControllerNEW::OnCreate() {

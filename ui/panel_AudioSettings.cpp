@@ -35,7 +35,7 @@ panel_AudioSettings& panel_AudioSettings::Build(engine::Scene& scene, engine::Sc
                    .Align(engine::TextAlign::Left))
         .Build(scene, parent);
     engine::SceneObject* group = &panel->Object();
-    // The spec has no slider or toggle kind: those are made directly and placed like its boxes.
+    // The blueprint has no slider or toggle kind: those are made directly and placed like its boxes.
     auto slider = [&](const char* name, const char* label, float y) -> engine::UiSlider* {
         auto& row = scene.CreateObject(std::string(name) + "Row", "", group);
         auto& rowBox = row.AddComponent<engine::UiElement>();

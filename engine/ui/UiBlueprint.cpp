@@ -3,16 +3,16 @@
 namespace engine {
 
 UiBlueprint UiBlueprint::Text(std::string name, std::string text) {
-    UiBlueprint spec(Kind::Text, std::move(name));
-    spec.With<UiText>([text = std::move(text)](UiText& t) { t.text = text; });
-    return spec;
+    UiBlueprint blueprint(Kind::Text, std::move(name));
+    blueprint.With<UiText>([text = std::move(text)](UiText& t) { t.text = text; });
+    return blueprint;
 }
 
 UiBlueprint UiBlueprint::Button(std::string name, std::string label) {
-    UiBlueprint spec(Kind::Button, std::move(name));
-    spec.hasLabel = !label.empty();
-    spec.label = std::move(label);
-    return spec;
+    UiBlueprint blueprint(Kind::Button, std::move(name));
+    blueprint.hasLabel = !label.empty();
+    blueprint.label = std::move(label);
+    return blueprint;
 }
 
 UiBlueprint& UiBlueprint::Box(Vec2 anchor, Vec2 size, Vec2 offset) {

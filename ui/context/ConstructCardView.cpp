@@ -9,7 +9,7 @@
 using engine::UiBlueprint;
 namespace Style = ContextMenuStyle;
 
-UiBlueprint ConstructCardView::Spec(const std::string& name, panel_ConstructBuildingNEW& panel, float height) {
+UiBlueprint ConstructCardView::Blueprint(const std::string& name, panel_ConstructBuildingNEW& panel, float height) {
     costs.resize(CostSlots);
     UiBlueprint costGrid = UiBlueprint::Group("Costs").Anchors({0, 0}, {1, 0}, {14, 126}, {-14, 126 + 3 * 48});
     for (int i = 0; i < CostSlots; ++i) {

@@ -14,7 +14,7 @@ public:
     static constexpr float Gap = 18.0f;
     static constexpr int CostSlots = 6;
 
-    engine::UiBlueprint Spec(const std::string& name, panel_ConstructBuildingNEW& panel, float height);
+    engine::UiBlueprint Blueprint(const std::string& name, panel_ConstructBuildingNEW& panel, float height);
     void Sync(const panel_ConstructBuildingNEW& panel, bool shown, int slot);
 
     engine::UiImage* card = nullptr;

@@ -10,8 +10,8 @@
 using engine::UiBlueprint;
 namespace Style = ContextMenuStyle;
 
-UiBlueprint ContextFaceView::Spec(const std::string& name, float panelHeight, ContextMenuState& face,
-                                  std::function<void()> onClose, std::vector<UiBlueprint> body) {
+UiBlueprint ContextFaceView::Blueprint(const std::string& name, float panelHeight, ContextMenuState& face,
+                                       std::function<void()> onClose, std::vector<UiBlueprint> body) {
     height = panelHeight;
     UiBlueprint header = UiBlueprint::Group("Header")
                              .Anchors({0, 1}, {1, 1}, {0, -Style::HeaderHeight}, {0, 0})

@@ -15,8 +15,8 @@ public:
     float slideDuration = 0.25f;
 
     // The face's panel named `name`, `height` units tall, holding `body` below the header.
-    engine::UiBlueprint Spec(const std::string& name, float height, ContextMenuState& face,
-                             std::function<void()> onClose, std::vector<engine::UiBlueprint> body);
+    engine::UiBlueprint Blueprint(const std::string& name, float height, ContextMenuState& face,
+                                  std::function<void()> onClose, std::vector<engine::UiBlueprint> body);
     // Every frame: the slide, the title and the harvest button.
     void Sync(const ContextMenuState& face, float seconds);
     bool Up() const { return slide >= 1.0f; }

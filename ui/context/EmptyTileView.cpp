@@ -11,17 +11,17 @@ namespace {
 constexpr float CardHeight = EmptyTileView::Height - Style::HeaderHeight - 48.0f;
 }
 
-UiBlueprint EmptyTileView::Spec(PanelEmptyTile& face, std::function<void()> onClose) {
-    return frame.Spec("Empty", Height, face, std::move(onClose),
-                      {
-                          UiBlueprint::Group("ListArea").Fill().Bind(listArea),
-                          UiBlueprint::Text("NoBuilding", "Nothing can be built here.")
-                              .Fill()
-                              .FontSize(42)
-                              .TextColor(Style::MutedColor)
-                              .Bind(noBuildingText)
-                              .Active(false),
-                      });
+UiBlueprint EmptyTileView::Blueprint(PanelEmptyTile& face, std::function<void()> onClose) {
+    return frame.Blueprint("Empty", Height, face, std::move(onClose),
+                           {
+                               UiBlueprint::Group("ListArea").Fill().Bind(listArea),
+                               UiBlueprint::Text("NoBuilding", "Nothing can be built here.")
+                                   .Fill()
+                                   .FontSize(42)
+                                   .TextColor(Style::MutedColor)
+                                   .Bind(noBuildingText)
+                                   .Active(false),
+                           });
 }
 
 void EmptyTileView::BuildList() {
@@ -44,7 +44,7 @@ void EmptyTileView::Sync(PanelEmptyTile& face, float seconds) {
         cards.emplace_back();
         panel_ConstructBuildingNEW& panel = *face.constructPanels[i].panel;
         cards.back()
-            .Spec("Construct[" + panel.BuildingData()->Type + "]", panel, CardHeight)
+            .Blueprint("Construct[" + panel.BuildingData()->Type + "]", panel, CardHeight)
             .Build(content->GetScene(), &content->Object());
     }
     int slot = 0;

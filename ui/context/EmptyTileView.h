@@ -12,7 +12,7 @@ class EmptyTileView {
 public:
     static constexpr float Height = 760.0f;
 
-    engine::UiBlueprint Spec(PanelEmptyTile& face, std::function<void()> onClose);
+    engine::UiBlueprint Blueprint(PanelEmptyTile& face, std::function<void()> onClose);
     // After the face is built: the scrolling strip the cards go in.
     void BuildList();
     // Every frame: cards made for new building types, shown for the types the tile allows.

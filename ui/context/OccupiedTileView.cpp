@@ -85,7 +85,7 @@ void OccupiedTileView::ShowRate(IconText& view, const panel_ResourceRateControll
     view.text->color = ToneColor(rate.tone, defaultColor);
 }
 
-UiBlueprint OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()> onClose) {
+UiBlueprint OccupiedTileView::Blueprint(PanelOccupiedTile& face, std::function<void()> onClose) {
     const float artWidth = 256.0f * ArtScale;
     UiBlueprint preview = UiBlueprint::Image("Preview")
                               .Anchors({0, 1}, {0, 1}, {0, -PreviewSize}, {PreviewSize, 0})
@@ -224,8 +224,8 @@ UiBlueprint OccupiedTileView::Spec(PanelOccupiedTile& face, std::function<void()
                                     .Anchors({0, 0}, {1, 1}, {10, 0}, {0, -TabHeight - 20})
                                     .Children({std::move(upgradePage), std::move(detailsPage), std::move(refundPage)}),
                             });
-    return frame.Spec("Occupied", Height, face, std::move(onClose),
-                      {std::move(preview), std::move(efficiencyBlock), std::move(right)});
+    return frame.Blueprint("Occupied", Height, face, std::move(onClose),
+                           {std::move(preview), std::move(efficiencyBlock), std::move(right)});
 }
 
 void OccupiedTileView::Sync(PanelOccupiedTile& face, float seconds) {

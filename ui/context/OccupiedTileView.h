@@ -16,7 +16,7 @@ class OccupiedTileView {
 public:
     static constexpr float Height = 820.0f;
 
-    engine::UiBlueprint Spec(PanelOccupiedTile& face, std::function<void()> onClose);
+    engine::UiBlueprint Blueprint(PanelOccupiedTile& face, std::function<void()> onClose);
     void Sync(PanelOccupiedTile& face, float seconds);
 
     ContextFaceView frame;

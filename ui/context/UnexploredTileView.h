@@ -10,7 +10,7 @@ class UnexploredTileView {
 public:
     static constexpr float Height = 440.0f;
 
-    engine::UiBlueprint Spec(PanelUnexploredTile& face, std::function<void()> onClose);
+    engine::UiBlueprint Blueprint(PanelUnexploredTile& face, std::function<void()> onClose);
     void Sync(const PanelUnexploredTile& face, float seconds);
 
     ContextFaceView frame;

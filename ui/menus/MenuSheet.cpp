@@ -23,16 +23,16 @@ UiBlueprint Sheet(const std::string& name, const std::string& title, float heigh
             UiBlueprint::Group("Content").Anchors({0, 0}, {1, 1}, {32, 32}, {-32, -150}).Children(std::move(content)));
 }
 
-UiBlueprint Art(UiBlueprint spec, const std::string& art) {
+UiBlueprint Art(UiBlueprint blueprint, const std::string& art) {
     const engine::TextureId texture = UiArt::Texture(art);
-    if (!texture) return std::move(spec.Texture(ShellArt::Rounded()).Slice(ShellArt::RoundedBorders(), 1.0f));
-    spec.Texture(texture).Color(engine::Color::White());
+    if (!texture) return std::move(blueprint.Texture(ShellArt::Rounded()).Slice(ShellArt::RoundedBorders(), 1.0f));
+    blueprint.Texture(texture).Color(engine::Color::White());
     const engine::UiBorders borders = UiArt::Borders(art);
     if (borders.left > 0 || borders.top > 0)
-        spec.Slice(borders, UiArt::PixelsPerUnit());
+        blueprint.Slice(borders, UiArt::PixelsPerUnit());
     else
-        spec.PreserveAspect();
-    return spec;
+        blueprint.PreserveAspect();
+    return blueprint;
 }
 
 UiBlueprint Card(const std::string& name) { return Art(UiBlueprint::Image(name), "panel/white"); }

@@ -22,8 +22,8 @@ using ShellLook::SoftInk;
 // `close`; `content` goes into its "Content" group (inset below the title).
 engine::UiBlueprint Sheet(const std::string& name, const std::string& title, float height, std::function<void()> close,
                           std::vector<engine::UiBlueprint> content);
-// The spec drawn with the interface art of that name (9-slice where the art has borders), white-tinted.
-engine::UiBlueprint Art(engine::UiBlueprint spec, const std::string& art);
+// The blueprint drawn with the interface art of that name (9-slice where the art has borders), white-tinted.
+engine::UiBlueprint Art(engine::UiBlueprint blueprint, const std::string& art);
 // A lighter rounded card (rows, entries).
 engine::UiBlueprint Card(const std::string& name);
 // The rounded action button in the designer's green (or `color`), with a bold label.

@@ -7,7 +7,7 @@
 
 using engine::UiBlueprint;
 
-UiBlueprint ResourceDisplayView::Spec(const std::string& name, int slot, std::function<void()> onPress) {
+UiBlueprint ResourceDisplayView::Blueprint(const std::string& name, int slot, std::function<void()> onPress) {
     const float left = static_cast<float>(slot) / 4.0f;
     return UiBlueprint::Button(name)
         .Anchors({left, 0.0f}, {left + 0.25f, 1.0f}, {4, 4}, {-4, -4})

@@ -15,7 +15,7 @@ public:
     static constexpr float Height = 112.0f;
 
     // The widgets of a display named `name`, placed in its row at `slot`; a press calls `onPress`.
-    engine::UiBlueprint Spec(const std::string& name, int slot, std::function<void()> onPress);
+    engine::UiBlueprint Blueprint(const std::string& name, int slot, std::function<void()> onPress);
     // Shows the display's state: hidden while it is free.
     void Show(const Panel_SingleResourceDisplayNEW& display);
 
