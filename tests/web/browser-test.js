@@ -121,8 +121,13 @@ async function main() {
           messages.join(', '));
 
     // A tap on the start cell of the island (where the tutorial's hand points) selects it.
-    await tap(page, read.startCell);
-    const tapped = await waitFor(page, 'a selection', s => s.selected !== null, 20).catch(e => ({ error: e.message }));
+    // A tap that lands while the last message is still shrinking away goes to the message, as a finger's
+    // would; a player taps again, and so does the test (a few times at most).
+    let tapped = { error: 'no tap' };
+    for (let attempt = 0; attempt < 3 && !tapped.selected; ++attempt) {
+      await tap(page, read.startCell);
+      tapped = await waitFor(page, 'a selection', s => s.selected !== null, 8).catch(e => ({ error: e.message }));
+    }
     check(tapped.selected && tapped.selected.join() === '0,0,0', 'a tap selects the tile', JSON.stringify(tapped.selected || tapped.error));
 
     // Two fingers moving apart zoom in: the camera shows less of the world.
